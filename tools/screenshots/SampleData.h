@@ -1,0 +1,15 @@
+#pragma once
+// Sample tournaments written into the data folder before a screenshot.
+
+#include <QString>
+
+namespace SampleData {
+enum class Kind {
+    None,          // no files at all
+    GroupsPartly,  // a few group matches played, one invalid entry left in group C
+    GroupsDone,    // every group complete, no knockout score
+    MidKnockout,   // round of 16 played with extra time and penalties, quarter-finals under way
+    Complete,      // the whole tournament to the final
+};
+void prepare(Kind kind);
+} // namespace SampleData
