@@ -3,18 +3,6 @@
 
 #include "KnockoutBoard.h"
 
-namespace BracketWiring {
-BoardWiring make();
-QString seedingFileName();  // "torvelollave.txt"
-// Slot k (1..16) of the round of 16 receives this group place.
-struct Seed {
-    int slot;
-    char group;
-    bool first;
-};
-const std::array<Seed, 16> &seeds();
-} // namespace BracketWiring
-
 class BracketBoard : public KnockoutBoard {
     Q_OBJECT
 public:
@@ -31,7 +19,7 @@ public:
     void replay();
     SaveOutcome save() { return saveFiles(); }
 
-    // The four semi-finalists in the order the finals take them: Lblsemi 1, 5, 9, 13.
+    // The four semi-finalists in the order the finals take them: the last row, in order.
     QStringList semifinalists() const;
     // True while all four semi-finalists have a name: the way on to the finals.
     bool finalsOpen() const { return m_finalsOpen; }

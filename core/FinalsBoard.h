@@ -3,21 +3,17 @@
 
 #include "KnockoutBoard.h"
 
-namespace FinalsWiring {
-BoardWiring make();
-QString fileName();  // "torvelofinal.txt"
-} // namespace FinalsWiring
-
 class FinalsBoard : public KnockoutBoard {
     Q_OBJECT
 public:
     explicit FinalsBoard(QObject *parent = nullptr);
 
-    // The four semi-finalists (bracket's Lblsemi 1, 5, 9, 13), then the file replayed.
+    // The four semi-finalists (the bracket's last row), then the file replayed.
     void open(const QStringList &semifinalists);
     SaveOutcome save() { return saveFiles(); }
 
-    QString champion() const { return slotText(slotIndex(QStringLiteral("Campeon"))); }
-    QString runnerUp() const { return slotText(slotIndex(QStringLiteral("Subcampeon"))); }
-    QString third() const { return slotText(slotIndex(QStringLiteral("Tercero"))); }
+    int podiumSlot(KnockoutLayout::Podium place) const { return slotOf(KnockoutLayout::podium(place)); }
+    QString champion() const { return slotText(podiumSlot(KnockoutLayout::Podium::Champion)); }
+    QString runnerUp() const { return slotText(podiumSlot(KnockoutLayout::Podium::RunnerUp)); }
+    QString third() const { return slotText(podiumSlot(KnockoutLayout::Podium::Third)); }
 };

@@ -5,33 +5,94 @@
 #include "ScoreCell.h"
 #include "TournamentData.h"
 
-KnockoutBoard::KnockoutBoard(BoardWiring wiring, QObject *parent)
-    : QObject(parent), m_wiring(std::move(wiring)), m_boxes(m_wiring.boxNames.size()),
-      m_slots(m_wiring.slotNames.size())
+using KnockoutLayout::Row;
+
+KnockoutBoard::KnockoutBoard(KnockoutScreen screen, QObject *parent)
+    : QObject(parent), m_layout(KnockoutLayout::screen(screen))
 {
+    const auto &sizes = m_layout.rowSizes;
+    m_slots.resize(sizes[0] + sizes[1] + sizes[2]);
+    m_boxes.resize(3 * (sizes[0] + sizes[1]));
+    for (int s = 0; s < slotCount(); ++s)
+        m_slots[s].groups = KnockoutLayout::groupsOf(screen, placeOfSlot(s));
     QStringList names;
-    for (const BoxFile &file : m_wiring.files)
-        names << file.fileName;
+    for (const KnockoutLayout::ScoreFile &file : m_layout.files)
+        names << file.name;
     m_files = StoredFiles(names);
     for (int b = 0; b < boxCount(); ++b)
-        m_boxes[b].visible = m_wiring.boxKinds[b] == BoxKind::Regular;
-    for (int t = 0; t < int(m_wiring.ties.size()); ++t) {
-        for (int s = 0; s < 2; ++s) {
-            for (int box : m_wiring.ties[t].sides[s].boxes) {
-                m_boxes[box].tie = t;
-                m_boxes[box].side = s;
+        m_boxes[b].visible = boxKind(b) == BoxKind::Regular;
+    for (int m = 0; m < matchCount(); ++m) {
+        for (int side = 0; side < 2; ++side) {
+            for (BoxKind kind : {BoxKind::Regular, BoxKind::Extra, BoxKind::Penalty}) {
+                Box &box = m_boxes[sideBox(m, side, kind)];
+                box.match = m;
+                box.side = side;
             }
         }
     }
 }
 
-const TieWiring *KnockoutBoard::tieOfClock(int clock) const
+int KnockoutBoard::rowStart(Row row) const
 {
-    for (const TieWiring &tie : m_wiring.ties) {
-        if (tie.clock == clock)
-            return &tie;
+    int start = 0;
+    for (int r = 0; r < int(row); ++r)
+        start += m_layout.rowSizes[r];
+    return start;
+}
+
+int KnockoutBoard::boxRowStart(Row row) const { return row == Row::Outer ? 0 : 3 * m_layout.rowSizes[0]; }
+
+int KnockoutBoard::slotOf(Place place) const { return rowStart(place.row) + place.line; }
+
+KnockoutBoard::Place KnockoutBoard::placeOfSlot(int slot) const
+{
+    int row = 0;
+    while (row < 2 && slot >= m_layout.rowSizes[row])
+        slot -= m_layout.rowSizes[row++];
+    return {Row(row), slot};
+}
+
+int KnockoutBoard::boxOf(Place place, BoxKind kind) const
+{
+    return boxRowStart(place.row) + int(kind) * m_layout.rowSizes[int(place.row)] + place.line;
+}
+
+KnockoutBoard::Place KnockoutBoard::placeOfBox(int box) const
+{
+    const Row row = box < boxRowStart(Row::Inner) ? Row::Outer : Row::Inner;
+    return {row, (box - boxRowStart(row)) % m_layout.rowSizes[int(row)]};
+}
+
+BoxKind KnockoutBoard::boxKind(int box) const
+{
+    const Row row = placeOfBox(box).row;
+    return BoxKind((box - boxRowStart(row)) / m_layout.rowSizes[int(row)]);
+}
+
+int KnockoutBoard::matchOfClock(int clock) const
+{
+    for (int m = 0; m < matchCount(); ++m) {
+        if (match(m).clock == clock)
+            return m;
     }
-    return nullptr;
+    return -1;
+}
+
+int KnockoutBoard::winner(int m) const
+{
+    // Files replay side 0 before side 1 and regular time before extra time before
+    // penalties, so the tie rule last ran, and decided, for the last deciding level.
+    int winner = -1;
+    for (BoxKind kind : {BoxKind::Regular, BoxKind::Extra, BoxKind::Penalty}) {
+        const QString &a = boxText(sideBox(m, 0, kind));
+        const QString &b = boxText(sideBox(m, 1, kind));
+        if (a.isEmpty() || b.isEmpty() || !ScoreCell::isValidKnockoutCell(b))
+            continue;
+        const int cmp = ScoreCell::compareKnockout(a, b);
+        if (cmp != 0)
+            winner = cmp > 0 ? 0 : 1;
+    }
+    return winner;
 }
 
 void KnockoutBoard::setBoxText(int box, const QString &text)
@@ -66,7 +127,7 @@ void KnockoutBoard::ShowTeamFlag(int slot)
     const TeamEntry *team = TournamentData::teamByDisplayName(m_slots[slot].text);
     if (!team)
         return;  // an unknown name, the empty one included, keeps the old flag
-    const QString &groups = m_wiring.slotGroups[slot];
+    const QString &groups = m_slots[slot].groups;
     if (!groups.isEmpty() && !groups.contains(QLatin1Char(team->group)))
         return;
     if (m_slots[slot].flagKey == team->flagKey)
@@ -77,15 +138,15 @@ void KnockoutBoard::ShowTeamFlag(int slot)
 
 void KnockoutBoard::ProcessTieEdit(int box)
 {
-    if (box < 0 || box >= boxCount() || m_boxes[box].tie < 0)
+    if (box < 0 || box >= boxCount() || m_boxes[box].match < 0)
         return;
-    const TieWiring &tie = m_wiring.ties[m_boxes[box].tie];
+    const int m = m_boxes[box].match;
     const int side = m_boxes[box].side;
-    const TieSide &mine = tie.sides[side];
-    const TieSide &theirs = tie.sides[1 - side];
-    const BoxKind kind = m_wiring.boxKinds[box];
+    const BoxKind kind = boxKind(box);
     const int k = int(kind);
-    const int partner = theirs.boxes[k];
+    auto mine = [&](int level) { return sideBox(m, side, BoxKind(level)); };
+    auto theirs = [&](int level) { return sideBox(m, 1 - side, BoxKind(level)); };
+    const int partner = theirs(k);
 
     if (!ScoreCell::isValidKnockoutCell(m_boxes[box].text)) {
         Notifier::current().showMessage(Messages::notAWholeNumber(), QString());
@@ -98,9 +159,9 @@ void KnockoutBoard::ProcessTieEdit(int box)
     // its own rule at once, which may briefly write the other side as the winner.
     std::vector<int> wiped;
     if (kind == BoxKind::Regular)
-        wiped = {mine.boxes[1], theirs.boxes[1], mine.boxes[2], theirs.boxes[2]};
+        wiped = {mine(1), theirs(1), mine(2), theirs(2)};
     else if (kind == BoxKind::Extra)
-        wiped = {mine.boxes[2], theirs.boxes[2]};
+        wiped = {mine(2), theirs(2)};
     for (int b : wiped)
         setBoxVisible(b, false);
     for (int b : wiped)
@@ -111,30 +172,30 @@ void KnockoutBoard::ProcessTieEdit(int box)
         if (kind == BoxKind::Penalty) {
             Notifier::current().showMessage(Messages::penaltiesDrawn(), Messages::penaltiesDrawnTitle());
         } else {
-            setBoxVisible(mine.boxes[k + 1], true);
-            setBoxVisible(theirs.boxes[k + 1], true);
+            setBoxVisible(mine(k + 1), true);
+            setBoxVisible(theirs(k + 1), true);
         }
         return;
     }
-    const TieSide &winner = cmp > 0 ? mine : theirs;
-    const TieSide &loser = cmp > 0 ? theirs : mine;
-    setSlotText(tie.winnerSlot, m_slots[winner.slot].text);
-    if (tie.loserSlot >= 0)
-        setSlotText(tie.loserSlot, m_slots[loser.slot].text);
+    const KnockoutLayout::Match &tie = match(m);
+    const int winnerSide = cmp > 0 ? side : 1 - side;
+    setSlotText(slotOf(tie.winnerTo), m_slots[sideSlot(m, winnerSide)].text);
+    if (tie.loserTo)
+        setSlotText(slotOf(*tie.loserTo), m_slots[sideSlot(m, 1 - winnerSide)].text);
 }
 
 void KnockoutBoard::loadFiles()
 {
     QList<int> counts;
-    for (const BoxFile &file : m_wiring.files)
-        counts << int(file.boxes.size());
+    for (const KnockoutLayout::ScoreFile &file : m_layout.files)
+        counts << file.boxes;
     const QList<QStringList> contents = m_files.load(counts);
-    for (int f = 0; f < int(m_wiring.files.size()); ++f) {
-        const BoxFile &file = m_wiring.files[f];
+    int box = 0;
+    for (int f = 0; f < int(m_layout.files.size()); ++f) {
         const QStringList &lines = contents[f];
-        for (int n = 0; n < int(file.boxes.size()); ++n) {
+        for (int n = 0; n < m_layout.files[f].boxes; ++n, ++box) {
             const QString line = n < lines.size() ? lines[n] : QStringLiteral("*");
-            setBoxText(file.boxes[n], line == QLatin1String("*") ? QString() : line);
+            setBoxText(box, line == QLatin1String("*") ? QString() : line);
         }
     }
 }
@@ -142,9 +203,10 @@ void KnockoutBoard::loadFiles()
 SaveOutcome KnockoutBoard::saveFiles()
 {
     QList<QStringList> contents;
-    for (const BoxFile &file : m_wiring.files) {
+    int box = 0;
+    for (const KnockoutLayout::ScoreFile &file : m_layout.files) {
         QStringList lines;
-        for (int box : file.boxes)
+        for (int n = 0; n < file.boxes; ++n, ++box)
             lines << (m_boxes[box].text.isEmpty() ? QStringLiteral("*") : m_boxes[box].text);
         contents << lines;
     }

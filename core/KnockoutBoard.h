@@ -1,55 +1,45 @@
 #pragma once
 // The knockout matches of one screen: name slots, score boxes and the single tie rule
-// that decides a match from its boxes. Which boxes and slots form which match is data
-// (see BracketWiring and FinalsWiring); the rule is the same for every screen.
+// that decides a match from its boxes. Which boxes and slots form which match comes from
+// the knockout layout; the rule is the same for every screen.
 
+#include "KnockoutLayout.h"
 #include "StoredFiles.h"
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
-#include <array>
 #include <vector>
-
-enum class BoxKind { Regular = 0, Extra = 1, Penalty = 2 };
-
-struct TieSide {
-    int slot;                  // the side's name slot
-    std::array<int, 3> boxes;  // regular, extra-time, penalty box
-};
-
-struct TieWiring {
-    int clock;
-    std::array<TieSide, 2> sides;
-    int winnerSlot;
-    int loserSlot = -1;        // -1: the loser goes nowhere
-};
-
-struct BoxFile {
-    QString fileName;
-    std::vector<int> boxes;    // line n holds boxes[n]
-};
-
-struct BoardWiring {
-    QStringList slotNames;                 // object names, e.g. "LblOct_1"
-    std::vector<QString> slotGroups;       // groups whose teams can reach the slot; empty: all 32
-    QStringList boxNames;                  // e.g. "txtTEoct_3"
-    std::vector<BoxKind> boxKinds;
-    std::vector<TieWiring> ties;
-    std::vector<BoxFile> files;            // in loading and saving order
-};
 
 class KnockoutBoard : public QObject {
     Q_OBJECT
 public:
-    explicit KnockoutBoard(BoardWiring wiring, QObject *parent = nullptr);
+    explicit KnockoutBoard(KnockoutScreen screen, QObject *parent = nullptr);
 
-    const BoardWiring &wiring() const { return m_wiring; }
+    using Place = KnockoutLayout::Place;
+    const KnockoutLayout::Screen &layout() const { return m_layout; }
+    KnockoutScreen screen() const { return m_layout.screen; }
+
+    // Slots are numbered row after row; boxes row after row, and in a row kind after kind,
+    // which is also the order of their lines in the score files.
     int boxCount() const { return int(m_boxes.size()); }
     int slotCount() const { return int(m_slots.size()); }
-    int boxIndex(const QString &name) const { return int(m_wiring.boxNames.indexOf(name)); }
-    int slotIndex(const QString &name) const { return int(m_wiring.slotNames.indexOf(name)); }
-    const TieWiring *tieOfClock(int clock) const;
+    int slotOf(Place place) const;
+    Place placeOfSlot(int slot) const;
+    int boxOf(Place place, BoxKind kind) const;
+    Place placeOfBox(int box) const;
+    BoxKind boxKind(int box) const;
+
+    // Matches in the layout's order.
+    int matchCount() const { return int(m_layout.matches.size()); }
+    const KnockoutLayout::Match &match(int m) const { return m_layout.matches.at(m); }
+    int matchOfClock(int clock) const;  // -1 when no match has the clock
+    int sideSlot(int m, int side) const { return slotOf(match(m).side(side)); }
+    int sideBox(int m, int side, BoxKind kind) const { return boxOf(match(m).side(side), kind); }
+    // The side the entered scores make the winner: a level decides when both its boxes
+    // hold different valid scores, and the last such level is the one whose winner the
+    // next round shows. -1 while the scores decide nothing.
+    int winner(int m) const;
+    int loser(int m) const { const int w = winner(m); return w < 0 ? -1 : 1 - w; }
 
     const QString &boxText(int box) const { return m_boxes.at(box).text; }
     bool boxVisible(int box) const { return m_boxes.at(box).visible; }
@@ -84,18 +74,21 @@ private:
     struct Box {
         QString text;
         bool visible = true;
-        int tie = -1;
+        int match = -1;
         int side = 0;
     };
     struct Slot {
         QString text;
         QString flagKey;
+        QString groups;  // groups whose teams may show their flag here; empty: all
     };
 
+    int rowStart(KnockoutLayout::Row row) const;
+    int boxRowStart(KnockoutLayout::Row row) const;
     void setBoxVisible(int box, bool visible);
     void ShowTeamFlag(int slot);
 
-    BoardWiring m_wiring;
+    const KnockoutLayout::Screen &m_layout;
     std::vector<Box> m_boxes;
     std::vector<Slot> m_slots;
     StoredFiles m_files;

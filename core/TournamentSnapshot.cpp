@@ -4,7 +4,6 @@
 #include "FinalsBoard.h"
 #include "GroupFile.h"
 #include "Notifier.h"
-#include "ScoreCell.h"
 
 namespace {
 
@@ -47,45 +46,26 @@ GroupTable replayGroup(char letter)
     return table;
 }
 
-// The side the replay made the winner. The files are replayed first side first, regular
-// time before extra time before penalties, so the last kind whose second box decided
-// the match is the one whose winner the next round shows.
-int decidedSide(const KnockoutBoard &board, const TieWiring &tie)
-{
-    int winner = -1;
-    for (int kind = 0; kind < 3; ++kind) {
-        const QString &a = board.boxText(tie.sides[0].boxes[kind]);
-        const QString &b = board.boxText(tie.sides[1].boxes[kind]);
-        if (a.isEmpty() || b.isEmpty() || !ScoreCell::isValidKnockoutCell(b))
-            continue;
-        const int cmp = ScoreCell::compareKnockout(a, b);
-        if (cmp != 0)
-            winner = cmp > 0 ? 0 : 1;
-    }
-    return winner;
-}
-
-KnockoutResult resultOf(const KnockoutBoard &board, KnockoutScreen screen, int clock)
+KnockoutResult resultOf(const KnockoutBoard &board, const KnockoutLayout::Match &match)
 {
     KnockoutResult r;
-    r.match = TournamentData::knockoutMatch(screen, clock);
-    const TieWiring *tie = board.tieOfClock(clock);
-    if (!tie)
-        return r;
+    r.match = &match.info();
+    const int m = board.matchOfClock(match.clock);
     for (int s = 0; s < 2; ++s) {
-        const TieSide &side = tie->sides[s];
-        r.sides[s] = {board.slotText(side.slot), board.slotFlag(side.slot), board.boxText(side.boxes[0]),
-                      board.boxText(side.boxes[1]), board.boxText(side.boxes[2])};
+        const int slot = board.sideSlot(m, s);
+        r.sides[s] = {board.slotText(slot), board.slotFlag(slot), board.boxText(board.sideBox(m, s, BoxKind::Regular)),
+                      board.boxText(board.sideBox(m, s, BoxKind::Extra)),
+                      board.boxText(board.sideBox(m, s, BoxKind::Penalty))};
     }
-    r.winner = decidedSide(board, *tie);
-    r.extraTime = board.boxVisible(tie->sides[0].boxes[int(BoxKind::Extra)]);
-    r.penalties = board.boxVisible(tie->sides[0].boxes[int(BoxKind::Penalty)]);
+    r.winner = board.winner(m);
+    r.extraTime = board.boxVisible(board.sideBox(m, 0, BoxKind::Extra));
+    r.penalties = board.boxVisible(board.sideBox(m, 0, BoxKind::Penalty));
     return r;
 }
 
-PodiumPlace placeOf(const KnockoutBoard &board, const QString &slotName)
+PodiumPlace placeOf(const FinalsBoard &board, KnockoutLayout::Podium place)
 {
-    const int slot = board.slotIndex(slotName);
+    const int slot = board.podiumSlot(place);
     return {board.slotText(slot), board.slotFlag(slot)};
 }
 
@@ -93,8 +73,12 @@ PodiumPlace placeOf(const KnockoutBoard &board, const QString &slotName)
 
 const KnockoutResult &TournamentSnapshot::match(KnockoutScreen screen, int clock) const
 {
-    const int index = (screen == KnockoutScreen::Bracket ? 0 : 12) + clock - 1;
-    return knockout.at(index);
+    const auto all = KnockoutLayout::matches();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].screen == screen && all[i].clock == clock)
+            return knockout.at(i);
+    }
+    return knockout.at(all.size());  // no such match: out of range
 }
 
 TournamentSnapshot TournamentSnapshot::fromFiles()
@@ -110,12 +94,12 @@ TournamentSnapshot TournamentSnapshot::fromFiles()
     FinalsBoard finals;
     finals.open(bracket.semifinalists());
 
-    for (int clock = 1; clock <= 12; ++clock)
-        s.knockout.push_back(resultOf(bracket, KnockoutScreen::Bracket, clock));
-    for (int clock = 1; clock <= 4; ++clock)
-        s.knockout.push_back(resultOf(finals, KnockoutScreen::Finals, clock));
-    s.champion = placeOf(finals, QStringLiteral("Campeon"));
-    s.runnerUp = placeOf(finals, QStringLiteral("Subcampeon"));
-    s.third = placeOf(finals, QStringLiteral("Tercero"));
+    for (const KnockoutLayout::Match &match : KnockoutLayout::matches()) {
+        const KnockoutBoard &board = match.screen == KnockoutScreen::Bracket ? static_cast<KnockoutBoard &>(bracket) : finals;
+        s.knockout.push_back(resultOf(board, match));
+    }
+    s.champion = placeOf(finals, KnockoutLayout::Podium::Champion);
+    s.runnerUp = placeOf(finals, KnockoutLayout::Podium::RunnerUp);
+    s.third = placeOf(finals, KnockoutLayout::Podium::Third);
     return s;
 }

@@ -5,6 +5,7 @@
 // message reaches the user while it is built; no screen needs to be open.
 
 #include "GroupSheet.h"
+#include "KnockoutLayout.h"
 #include "TournamentData.h"
 
 #include <QString>
@@ -50,7 +51,7 @@ struct PodiumPlace {
 
 struct TournamentSnapshot {
     std::array<GroupTable, TournamentData::kGroupCount> groups;
-    // Bracket clocks 1 to 12, then finals clocks 1 to 4 (semi-finals, third place, final).
+    // In the order of KnockoutLayout::matches(): bracket clocks 1 to 12, then finals clocks 1 to 4.
     std::vector<KnockoutResult> knockout;
     PodiumPlace champion;
     PodiumPlace runnerUp;

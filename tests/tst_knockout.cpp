@@ -1,5 +1,6 @@
 #include "BracketBoard.h"
 #include "FinalsBoard.h"
+#include "KnockoutNaming.h"
 #include "TestSupport.h"
 
 #include <QTest>
@@ -12,12 +13,12 @@ public:
     explicit Log(KnockoutBoard &b) : board(b)
     {
         QObject::connect(&b, &KnockoutBoard::boxTextChanged, &b,
-                         [this](int box, const QString &t) { events << board.wiring().boxNames[box] + "=" + t; });
+                         [this](int box, const QString &t) { events << boxName(board, box) + "=" + t; });
         QObject::connect(&b, &KnockoutBoard::boxVisibilityChanged, &b, [this](int box, bool v) {
-            events << QString(v ? "show " : "hide ") + board.wiring().boxNames[box];
+            events << QString(v ? "show " : "hide ") + boxName(board, box);
         });
         QObject::connect(&b, &KnockoutBoard::slotTextChanged, &b, [this](int slot, const QString &t) {
-            events << board.wiring().slotNames[slot] + ":" + t;
+            events << slotName(board, slot) + ":" + t;
         });
     }
     KnockoutBoard &board;
@@ -29,9 +30,9 @@ public:
 class KnockoutTest : public QObject {
     Q_OBJECT
 
-    void set(KnockoutBoard &b, const QString &box, const QString &text) { b.setBoxText(b.boxIndex(box), text); }
-    QString slot(const KnockoutBoard &b, const QString &name) { return b.slotText(b.slotIndex(name)); }
-    bool shown(const KnockoutBoard &b, const QString &box) { return b.boxVisible(b.boxIndex(box)); }
+    void set(KnockoutBoard &b, const QString &box, const QString &text) { b.setBoxText(boxIndex(b, box), text); }
+    QString slot(const KnockoutBoard &b, const QString &name) { return b.slotText(slotIndex(b, name)); }
+    bool shown(const KnockoutBoard &b, const QString &box) { return b.boxVisible(boxIndex(b, box)); }
 
 private slots:
     void seedingFillsTheSlotsAndTheFile()
@@ -46,7 +47,7 @@ private slots:
         QCOMPARE(slot(b, "LblOct_2"), QString("Suecia"));
         QCOMPARE(slot(b, "LblOct_4"), QString("México"));
         QCOMPARE(slot(b, "LblOct_16"), QString("Francia"));
-        QCOMPARE(b.slotFlag(b.slotIndex("LblOct_4")), QString("Mexico"));
+        QCOMPARE(b.slotFlag(slotIndex(b, "LblOct_4")), QString("Mexico"));
         const QByteArray seeding = folder.bytes("torvelollave.txt");
         QVERIFY(seeding.startsWith("Alemania\r\nEcuador\r\nInglaterra\r\nSuecia\r\n"));
         QVERIFY(seeding.endsWith("Portugal\r\nM\xe9xico\r\nItalia\r\nGhana\r\nBrasil\r\nAustralia\r\n"
@@ -65,11 +66,11 @@ private slots:
         BracketBoard b;
         b.SeedRoundOf16();
         QCOMPARE(slot(b, "LblOct_3"), QString("Serbia y Montenegro"));
-        QCOMPARE(b.slotFlag(b.slotIndex("LblOct_3")), QString());
-        QCOMPARE(b.slotFlag(b.slotIndex("LblOct_12")), QString("SerbiayMont"));
+        QCOMPARE(b.slotFlag(slotIndex(b, "LblOct_3")), QString());
+        QCOMPARE(b.slotFlag(slotIndex(b, "LblOct_12")), QString("SerbiayMont"));
         // Brasil is not a group B team, so slot 9 (first of B) finds no flag for it.
         QCOMPARE(slot(b, "LblOct_9"), QString("Brasil"));
-        QCOMPARE(b.slotFlag(b.slotIndex("LblOct_9")), QString());
+        QCOMPARE(b.slotFlag(slotIndex(b, "LblOct_9")), QString());
         QCOMPARE(slot(b, "LblOct_1"), QString());
         QCOMPARE(slot(b, "LblOct_11"), QString());
         QCOMPARE(folder.bytes("torvelollave.txt"), QByteArray("\r\n\r\nBrasil\r\n\r\nSerbia y Montenegro\r\n"
@@ -114,7 +115,7 @@ private slots:
         QCOMPARE(shown(b, "txtTEoct_2"), winner.isEmpty());
         QVERIFY(notes.messages.isEmpty());
         if (!winner.isEmpty())
-            QCOMPARE(b.slotFlag(b.slotIndex("Lblcuar_1")), winner == "Alemania" ? QString("Alemania") : QString("Suecia"));
+            QCOMPARE(b.slotFlag(slotIndex(b, "Lblcuar_1")), winner == "Alemania" ? QString("Alemania") : QString("Suecia"));
     }
 
     void extraTimeThenPenalties()
@@ -137,14 +138,14 @@ private slots:
         QCOMPARE(notes.messages[0].text, QString("No puede colocar empate en los penales"));
         QCOMPARE(notes.messages[0].title, QString("Debe haber un Ganador"));
         QCOMPARE(slot(b, "Lblcuar_3"), QString());
-        QCOMPARE(b.boxText(b.boxIndex("txtPENoct_4")), QString("4"));
+        QCOMPARE(b.boxText(boxIndex(b, "txtPENoct_4")), QString("4"));
         set(b, "txtPENoct_4", "5");
         QCOMPARE(slot(b, "Lblcuar_3"), QString("México"));
         // Extra time changed to a win: penalties vanish and empty, the new winner is written.
         set(b, "txtTEoct_3", "2");
         QVERIFY(!shown(b, "txtPENoct_3") && !shown(b, "txtPENoct_4"));
-        QCOMPARE(b.boxText(b.boxIndex("txtPENoct_3")), QString());
-        QCOMPARE(b.boxText(b.boxIndex("txtPENoct_4")), QString());
+        QCOMPARE(b.boxText(boxIndex(b, "txtPENoct_3")), QString());
+        QCOMPARE(b.boxText(boxIndex(b, "txtPENoct_4")), QString());
         QCOMPARE(slot(b, "Lblcuar_3"), QString("Argentina"));
         QVERIFY(shown(b, "txtTEoct_3"));
     }
@@ -225,7 +226,7 @@ private slots:
         QCOMPARE(slot(b, "Lblsemi_1"), QString("Alemania"));
         set(b, "txtOct_2", "5");
         QCOMPARE(slot(b, "Lblcuar_1"), QString("Suecia"));
-        QCOMPARE(b.slotFlag(b.slotIndex("Lblcuar_1")), QString("Suecia"));
+        QCOMPARE(b.slotFlag(slotIndex(b, "Lblcuar_1")), QString("Suecia"));
         QCOMPARE(slot(b, "Lblsemi_1"), QString("Alemania"));
         set(b, "txtcuar_3", "");
         set(b, "txtcuar_3", "0");
@@ -241,10 +242,10 @@ private slots:
         b.SeedRoundOf16();
         set(b, "txtOct_1", "1");
         set(b, "txtOct_2", "0");
-        QCOMPARE(b.slotFlag(b.slotIndex("Lblcuar_1")), QString("Alemania"));
+        QCOMPARE(b.slotFlag(slotIndex(b, "Lblcuar_1")), QString("Alemania"));
         set(b, "txtOct_2", "3");
         QCOMPARE(slot(b, "Lblcuar_1"), QString());
-        QCOMPARE(b.slotFlag(b.slotIndex("Lblcuar_1")), QString("Alemania"));
+        QCOMPARE(b.slotFlag(slotIndex(b, "Lblcuar_1")), QString("Alemania"));
     }
 
     void finalsButtonFollowsTheFourthSemifinalist()
@@ -270,7 +271,7 @@ private slots:
         QCOMPARE(checks.last(), true);
         QVERIFY(b.finalsOpen());
         QCOMPARE(b.semifinalists(), (QStringList{"Alemania", "Italia", "Inglaterra", "España"}));
-        QCOMPARE(b.slotFlag(b.slotIndex("Lblsemi_13")), QString("España"));
+        QCOMPARE(b.slotFlag(slotIndex(b, "Lblsemi_13")), QString("España"));
         // A quarter-final turned undecided keeps its semi-finalist, and the way on stays open.
         set(b, "txtcuar_15", "0");
         QVERIFY(b.finalsOpen());
@@ -303,8 +304,8 @@ private slots:
         QVERIFY(notes.messages.isEmpty());
         QCOMPARE(slot(b, "Lblcuar_1"), QString("Alemania"));
         QVERIFY(shown(b, "txtTEoct_1"));
-        QCOMPARE(b.boxText(b.boxIndex("txtOct_9")), QString(" 2"));
-        QCOMPARE(b.boxText(b.boxIndex("txtOct_10")), QString());
+        QCOMPARE(b.boxText(boxIndex(b, "txtOct_9")), QString(" 2"));
+        QCOMPARE(b.boxText(boxIndex(b, "txtOct_10")), QString());
         QCOMPARE(slot(b, "Lblcuar_9"), QString());  // " 2" against an empty box decides nothing
         const QByteArray oct = folder.bytes("torveloOct.txt");
         QVERIFY(b.save());
@@ -350,7 +351,7 @@ private slots:
         BracketBoard reseeded;
         reseeded.open();
         QCOMPARE(slot(reseeded, "Lblsemi_1"), QString("Costa Rica"));
-        QCOMPARE(reseeded.slotFlag(reseeded.slotIndex("Lblsemi_1")), QString("CostaRica"));
+        QCOMPARE(reseeded.slotFlag(slotIndex(reseeded, "Lblsemi_1")), QString("CostaRica"));
     }
 
     void missingFilesOpenAnEmptyBracket()
@@ -363,7 +364,7 @@ private slots:
         QVERIFY(notes.messages.isEmpty());
         for (int box = 0; box < b.boxCount(); ++box) {
             QCOMPARE(b.boxText(box), QString());
-            QCOMPARE(b.boxVisible(box), b.wiring().boxKinds[box] == BoxKind::Regular);
+            QCOMPARE(b.boxVisible(box), b.boxKind(box) == BoxKind::Regular);
         }
         QVERIFY(b.save());
         QCOMPARE(folder.bytes("torveloPENOct.txt"), QByteArray(16, '#').replace("#", "*\r\n"));
@@ -375,7 +376,7 @@ private slots:
         RecordingNotifier notes;
         FinalsBoard f;
         f.open({"Alemania", "Italia", "Argentina", "Portugal"});
-        QCOMPARE(f.slotFlag(f.slotIndex("LblOct_2")), QString("Italia"));
+        QCOMPARE(f.slotFlag(slotIndex(f, "LblOct_2")), QString("Italia"));
         set(f, "txtOct_1", "1");
         set(f, "txtOct_2", "1");
         QVERIFY(shown(f, "txtTEoct_1") && shown(f, "txtTEoct_2"));
@@ -402,12 +403,12 @@ private slots:
         set(f, "txtcuar_3", "1");
         QCOMPARE(f.champion(), QString("Argentina"));
         QCOMPARE(f.runnerUp(), QString("Alemania"));
-        QCOMPARE(f.slotFlag(f.slotIndex("Campeon")), QString("Argentina"));
+        QCOMPARE(f.slotFlag(slotIndex(f, "Campeon")), QString("Argentina"));
 
         // A semi-final changed later renames the finalists, not the podium.
         set(f, "txtOct_4", "3");
         QCOMPARE(slot(f, "Lblcuar_3"), QString("Portugal"));
-        QCOMPARE(f.slotFlag(f.slotIndex("Lblcuar_3")), QString("Portugal"));
+        QCOMPARE(f.slotFlag(slotIndex(f, "Lblcuar_3")), QString("Portugal"));
         QCOMPARE(f.champion(), QString("Argentina"));
         QCOMPARE(f.third(), QString("Italia"));
 
@@ -433,7 +434,7 @@ private slots:
         set(f, "txtOct_2", "0");
         QCOMPARE(slot(f, "Lblcuar_1"), QString());
         QCOMPARE(slot(f, "Lblcuar_5"), QString("Italia"));
-        QCOMPARE(f.slotFlag(f.slotIndex("Lblcuar_1")), QString());
+        QCOMPARE(f.slotFlag(slotIndex(f, "Lblcuar_1")), QString());
     }
 };
 

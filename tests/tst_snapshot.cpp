@@ -5,6 +5,7 @@
 #include "FinalsScreen.h"
 #include "GroupScreen.h"
 #include "GuiSupport.h"
+#include "KnockoutNaming.h"
 #include "SampleData.h"
 #include "TestSupport.h"
 #include "TournamentSnapshot.h"
@@ -38,26 +39,27 @@ class SnapshotTest : public QObject {
     // Each knockout match of the snapshot against the labels and boxes of the screen showing it.
     void compareTies(QWidget *screen, KnockoutBoard &board, const TournamentSnapshot &s, KnockoutScreen which, int clocks)
     {
-        const BoardWiring &w = board.wiring();
         for (int clock = 1; clock <= clocks; ++clock) {
             const KnockoutResult &r = s.match(which, clock);
-            const TieWiring *tie = board.tieOfClock(clock);
-            QVERIFY(tie && r.match);
+            const int m = board.matchOfClock(clock);
+            QVERIFY(m >= 0 && r.match);
             QCOMPARE(r.match->clock, clock);
             for (int side = 0; side < 2; ++side) {
-                const TieSide &ts = tie->sides[side];
+                const int slot = board.sideSlot(m, side);
+                auto box = [&](BoxKind kind) { return child<QLineEdit>(screen, boxName(board, board.sideBox(m, side, kind))); };
                 const MatchSide &ms = r.sides[side];
-                QCOMPARE(ms.name, child<QLabel>(screen, w.slotNames[ts.slot])->text());
-                QCOMPARE(ms.flagKey, board.slotFlag(ts.slot));
+                QCOMPARE(ms.name, child<QLabel>(screen, slotName(board, slot))->text());
+                QCOMPARE(ms.flagKey, board.slotFlag(slot));
                 const QString *texts[3] = {&ms.regular, &ms.extra, &ms.penalty};
                 for (int k = 0; k < 3; ++k)
-                    QCOMPARE(*texts[k], child<QLineEdit>(screen, w.boxNames[ts.boxes[k]])->text());
-                QCOMPARE(r.extraTime, !child<QLineEdit>(screen, w.boxNames[ts.boxes[1]])->isHidden());
-                QCOMPARE(r.penalties, !child<QLineEdit>(screen, w.boxNames[ts.boxes[2]])->isHidden());
+                    QCOMPARE(*texts[k], box(BoxKind(k))->text());
+                QCOMPARE(r.extraTime, !box(BoxKind::Extra)->isHidden());
+                QCOMPARE(r.penalties, !box(BoxKind::Penalty)->isHidden());
             }
             // A decided match sends its winner's name on, as the screen shows it.
             if (r.winner >= 0)
-                QCOMPARE(child<QLabel>(screen, w.slotNames[tie->winnerSlot])->text(), r.sides[r.winner].name);
+                QCOMPARE(child<QLabel>(screen, slotName(board, board.slotOf(board.match(m).winnerTo)))->text(),
+                         r.sides[r.winner].name);
         }
     }
 
@@ -114,7 +116,7 @@ private slots:
         QCOMPARE(s.champion.name, child<QLabel>(&finals, "Campeon")->text());
         QCOMPARE(s.runnerUp.name, child<QLabel>(&finals, "Subcampeon")->text());
         QCOMPARE(s.third.name, child<QLabel>(&finals, "Tercero")->text());
-        QCOMPARE(s.champion.flagKey, finals.board().slotFlag(finals.board().slotIndex("Campeon")));
+        QCOMPARE(s.champion.flagKey, finals.board().slotFlag(slotIndex(finals.board(), "Campeon")));
     }
 
     void the2006Tournament()

@@ -9,20 +9,32 @@
 
 BoardView::BoardView(KnockoutBoard &board, QObject *parent) : QObject(parent), m_board(board) {}
 
-void BoardView::addBox(QLineEdit *box)
+void BoardView::addBox(int box, QLineEdit *edit)
 {
-    const int index = m_board.boxIndex(box->objectName());
-    Q_ASSERT(index >= 0);
-    m_boxes.insert(index, box);
-    box->setVisible(m_board.boxVisible(index));
+    Q_ASSERT(box >= 0 && box < m_board.boxCount());
+    m_boxes.insert(box, edit);
+    edit->setVisible(m_board.boxVisible(box));
 }
 
-void BoardView::addSlot(QLabel *label, FlagView *flag)
+void BoardView::addSlot(int slot, QLabel *label, FlagView *flag)
 {
-    const int index = m_board.slotIndex(label->objectName());
-    Q_ASSERT(index >= 0);
-    m_slots.insert(index, label);
-    m_flags.insert(index, flag);
+    Q_ASSERT(slot >= 0 && slot < m_board.slotCount());
+    m_slots.insert(slot, label);
+    m_flags.insert(slot, flag);
+}
+
+void BoardView::addClock(int clock, QWidget *icon) { m_clocks.insert(clock, icon); }
+
+QList<QLineEdit *> BoardView::boxesInPlayOrder() const
+{
+    QList<QLineEdit *> order;
+    for (int m = 0; m < m_board.matchCount(); ++m) {
+        for (BoxKind kind : {BoxKind::Regular, BoxKind::Extra, BoxKind::Penalty}) {
+            for (int side = 0; side < 2; ++side)
+                order << box(m_board.sideBox(m, side, kind));
+        }
+    }
+    return order;
 }
 
 void BoardView::connectBoard()
@@ -59,12 +71,6 @@ void BoardView::connectBoard()
                 [this, index](const QString &text) { m_board.setBoxText(index, text); });
     }
 }
-
-QLineEdit *BoardView::box(const QString &name) const { return m_boxes.value(m_board.boxIndex(name)); }
-
-QLabel *BoardView::slotLabel(const QString &name) const { return m_slots.value(m_board.slotIndex(name)); }
-
-FlagView *BoardView::slotFlag(const QString &name) const { return m_flags.value(m_board.slotIndex(name)); }
 
 void BoardView::addFlagStore(QWidget *parent, int y, bool finalsNames)
 {

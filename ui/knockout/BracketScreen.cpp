@@ -6,6 +6,7 @@
 #include "FinalsScreen.h"
 #include "Fonts.h"
 #include "KnockoutNames.h"
+#include "KnockoutPlaces.h"
 #include "MatchInfoPanel.h"
 #include "Navigation.h"
 #include "Pictures.h"
@@ -44,12 +45,16 @@ constexpr int kChannelX = kCuarBoxX + 2 * kBoxStep + kBox + 7;
 // The top of the first row of each round-of-16 match in a half, top to bottom.
 constexpr int kMatchTops[4] = {40, 120, 346, 426};
 
-// Left half: indices 1-8 (clocks 1, 2, 5, 6); right half: 9-16 (clocks 3, 4, 7, 8).
-constexpr int kClocks[2][4] = {{1, 2, 5, 6}, {3, 4, 7, 8}};
-constexpr int kQuarterClocks[2][2] = {{9, 11}, {10, 12}};
-constexpr int kSemis[2][2] = {{1, 5}, {9, 13}};
+using KnockoutLayout::Place;
+using KnockoutLayout::Row;
+
+// Left half: the first eight places of the round of 16, right half the other eight;
+// the semi-finalists likewise two and two.
+constexpr int kOctPerHalf = 8, kSemisPerHalf = 2;
 
 QString named(const char *array, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(i); }
+
+int clockOf(Place place) { return KnockoutLayout::matchAt(KnockoutScreen::Bracket, place)->clock; }
 
 } // namespace
 
@@ -73,7 +78,7 @@ BracketScreen::BracketScreen(QWidget *parent)
     // Seeding and the replay run on the board alone; the controls then show the result.
     m_board.open();
     m_view->connectBoard();
-    new KnockoutNames(m_board, *m_view, surface(), m_panel, false);
+    new KnockoutNames(m_board, *m_view, m_panel);
     showFinalsWay(m_board.finalsOpen());
     connect(&m_board, &BracketBoard::finalsOpenChecked, this, &BracketScreen::showFinalsWay);
 }
@@ -108,38 +113,43 @@ void BracketScreen::buildHalf(bool right)
     auto connector = [&](int x, int y, int w, int h) {
         Controls::line(s, QStringLiteral("Line%1").arg(++m_connectors), place(x, y, w, h), lineColor);
     };
-    auto nameSlot = [&](const QString &labelName, int shapeNumber, const QString &flagName, QRect name, QRect flag) {
+    auto nameSlot = [&](Place at, int shapeNumber, const QString &flagName, QRect name, QRect flag) {
         Controls::panel(s, QStringLiteral("Shape%1").arg(shapeNumber), name, QColor(10, 22, 51, 210), Palette::GoldDeep);
-        auto *label = Controls::label(s, labelName, QString(), name.adjusted(3, 0, -3, 0), Fonts::font(8, true), Qt::white);
+        auto *label = Controls::label(s, KnockoutPlaces::slotName(KnockoutScreen::Bracket, at), QString(),
+                                      name.adjusted(3, 0, -3, 0), Fonts::font(8, true), Qt::white);
         auto *image = new FlagView(s);
         image->setObjectName(flagName);
         image->setGeometry(flag);
-        m_view->addSlot(label, image);
+        m_view->addSlot(m_board.slotOf(at), label, image);
     };
     const QFont boxFont = Fonts::font(8, true);
-    auto boxes = [&](const char *reg, const char *te, const char *pen, int index, int x, int y) {
-        const char *arrays[3] = {reg, te, pen};
+    auto boxes = [&](Place at, int x, int y) {
         for (int k = 0; k < 3; ++k)
-            m_view->addBox(Controls::scoreBox(s, named(arrays[k], index), place(x + k * kBoxStep, y, kBox, kRow), boxFont));
+            m_view->addBox(m_board.boxOf(at, BoxKind(k)), Controls::scoreBox(s, KnockoutPlaces::boxName(at, BoxKind(k)),
+                                                                           place(x + k * kBoxStep, y, kBox, kRow), boxFont));
     };
 
     for (int m = 0; m < 4; ++m) {
         const int top = kMatchTops[m];
-        const int first = side * 8 + 2 * m + 1;
+        const Place upper{Row::Outer, side * kOctPerHalf + 2 * m};
         for (int t = 0; t < 2; ++t) {
-            const int index = first + t;
+            const Place at{Row::Outer, upper.line + t};
+            const int index = at.line + 1;
             const int y = top + t * 44;
-            nameSlot(named("LblOct", index), index, named("ImOCT", index), place(kOctNameX, y, kOctNameW, kRow),
+            nameSlot(at, index, named("ImOCT", index), place(kOctNameX, y, kOctNameW, kRow),
                      place(kOctFlagX, y, kFlagW, kFlagH));
-            boxes("txtOct", "txtTEoct", "txtPENoct", index, kOctBoxX, y);
+            boxes(at, kOctBoxX, y);
         }
         // The quarter-finalist stands between the two rows, under the upper row's boxes.
-        nameSlot(named("Lblcuar", first), 16 + (first + 1) / 2, named("ImCuar", first),
+        const Place quarter = KnockoutLayout::matchAt(KnockoutScreen::Bracket, upper)->winnerTo;
+        const int first = KnockoutPlaces::number(KnockoutScreen::Bracket, quarter);
+        nameSlot(quarter, 16 + (first + 1) / 2, named("ImCuar", first),
                  place(kCuarNameX, top + 22, kCuarNameW, kRow), place(kCuarFlagX, top + 22, kFlagW, kFlagH));
-        boxes("txtcuar", "txtTEcuar", "txtPENcuar", first, kCuarBoxX, top + 22);
-        const int clock = kClocks[side][m];
+        boxes(quarter, kCuarBoxX, top + 22);
+        const int clock = clockOf(upper);
         auto *icon = new ClockIcon(clock, Art::artResource(QStringLiteral("clock")), s);
-        icon->setObjectName(named("Crono", clock));
+        icon->setObjectName(KnockoutPlaces::clockName(clock));
+        m_view->addClock(clock, icon);
         icon->setGeometry(place(kClockX, top + 22, 22, 22));
         connect(icon, &ClockIcon::hovered, this, [this](int k) { m_panel->showKnockoutMatch(false, k); });
         // Joins the two names and leads inwards to the quarter-finalist.
@@ -149,19 +159,20 @@ void BracketScreen::buildHalf(bool right)
     for (int q = 0; q < 2; ++q) {
         const int upper = kMatchTops[2 * q] + 22;
         const int lower = kMatchTops[2 * q + 1] + 22;
-        const int semi = kSemis[side][q];
+        const Place semi{Row::Last, side * kSemisPerHalf + q};
         const int semiY = (upper + lower) / 2;
-        auto *label = Controls::label(s, named("Lblsemi", semi), QString(), place(kSemiNameX, semiY, kSemiNameW, kRow),
-                                      Fonts::font(8.5, true), Palette::SignYellow);
+        auto *label = Controls::label(s, KnockoutPlaces::slotName(KnockoutScreen::Bracket, semi), QString(),
+                                      place(kSemiNameX, semiY, kSemiNameW, kRow), Fonts::font(8.5, true), Palette::SignYellow);
         QFrame *shape = Controls::panel(s, QStringLiteral("Shape%1").arg(29 + side * 2 + q), label->geometry(),
                                         QColor(10, 22, 51, 230), Palette::SignYellow);
         shape->stackUnder(label);
         auto *flag = new FlagView(s);
-        flag->setObjectName(named("ImSemi", semi));
-        m_view->addSlot(label, flag);
-        const int clock = kQuarterClocks[side][q];
+        flag->setObjectName(named("ImSemi", KnockoutPlaces::number(KnockoutScreen::Bracket, semi)));
+        m_view->addSlot(m_board.slotOf(semi), label, flag);
+        const int clock = KnockoutLayout::origin(KnockoutScreen::Bracket, semi).match->clock;
         auto *icon = new ClockIcon(clock, Art::artResource(QStringLiteral("clock")), s);
-        icon->setObjectName(named("Crono", clock));
+        icon->setObjectName(KnockoutPlaces::clockName(clock));
+        m_view->addClock(clock, icon);
         icon->setGeometry(place(kCuarJoinX + 8, upper + kRow + 2, 22, 22));
         connect(icon, &ClockIcon::hovered, this, [this](int k) { m_panel->showKnockoutMatch(false, k); });
         // Joins the two quarter-finalists and leads to the semi-finalist.
@@ -224,15 +235,16 @@ void BracketScreen::buildMiddleBand()
     // to the button by a short line into the channel and one down (or up) it.
     const QRect b = m_button->geometry();
     const struct {
-        int semi;
+        int line;
         bool left, above;
-    } flags[] = {{1, true, true}, {5, true, false}, {9, false, true}, {13, false, false}};
+    } flags[] = {{0, true, true}, {1, true, false}, {2, false, true}, {3, false, false}};
     for (const auto &f : flags) {
-        FlagView *image = m_view->slotFlag(named("Lblsemi", f.semi));
+        const int slot = m_board.slotOf({Row::Last, f.line});
+        FlagView *image = m_view->slotFlag(slot);
         const int x = f.left ? b.left() : b.right() - kFlagW + 1;
         const int y = f.above ? b.top() - kFlagH - 6 : b.bottom() + 7;
         image->setGeometry(x, y, kFlagW, kFlagH);
-        const QRect name = m_view->slotLabel(named("Lblsemi", f.semi))->geometry();
+        const QRect name = m_view->slotLabel(slot)->geometry();
         const int channel = f.left ? kChannelX : kWidth - kChannelX - 2;
         const int midY = name.top() + kRow / 2 - 1;
         const QRect across = f.left ? QRect(name.right() + 1, midY, channel + 2 - name.right() - 1, 2)
@@ -254,21 +266,11 @@ void BracketScreen::buildTabOrder()
             setTabOrder(previous, w);
         previous = w;
     };
-    const char *kinds[3][2] = {{"txtOct", "txtcuar"}, {"txtTEoct", "txtTEcuar"}, {"txtPENoct", "txtPENcuar"}};
-    for (int m = 1; m <= 8; ++m) {
-        for (auto &kind : kinds) {
-            chain(m_view->box(named(kind[0], 2 * m - 1)));
-            chain(m_view->box(named(kind[0], 2 * m)));
-        }
-    }
-    for (int first : {1, 5, 9, 13}) {
-        for (auto &kind : kinds) {
-            chain(m_view->box(named(kind[1], first)));
-            chain(m_view->box(named(kind[1], first + 2)));
-        }
-    }
+    const QList<QLineEdit *> boxes = m_view->boxesInPlayOrder();
+    for (QLineEdit *box : boxes)
+        chain(box);
     chain(m_button);
-    m_view->box(QStringLiteral("txtOct_1"))->setFocus();
+    boxes.first()->setFocus();
 }
 
 void BracketScreen::showFinalsWay(bool open)

@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "Fonts.h"
 #include "KnockoutNames.h"
+#include "KnockoutPlaces.h"
 #include "MatchInfoPanel.h"
 #include "Pictures.h"
 #include "TournamentData.h"
@@ -18,6 +19,10 @@ namespace {
 constexpr int kWidth = 794;
 constexpr int kHeight = 543;
 constexpr int kBox = 28, kBoxStep = 31, kRow = 24;
+
+using KnockoutLayout::Place;
+using KnockoutLayout::Podium;
+using KnockoutLayout::Row;
 
 QString named(const char *array, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(i); }
 
@@ -50,7 +55,7 @@ FinalsScreen::FinalsScreen(const QStringList &semifinalists, QWidget *parent)
     // The names and the replay run on the board alone; the controls then show the result.
     m_board.open(semifinalists);
     m_view->connectBoard();
-    new KnockoutNames(m_board, *m_view, surface(), m_panel, true);
+    new KnockoutNames(m_board, *m_view, m_panel);
 }
 
 FinalsScreen::~FinalsScreen()
@@ -117,21 +122,23 @@ void FinalsScreen::buildSemifinals()
     for (int half = 0; half < 2; ++half) {
         const bool right = half == 1;
         for (int t = 0; t < 2; ++t) {
-            const int index = 2 * half + t + 1;
+            const Place at{Row::Outer, 2 * half + t};
             const int y = 128 + t * 40;
-            auto *label = Controls::label(s, named("LblOct", index), QString(), mirrored(right, 40, y, 140, kRow),
-                                          Fonts::font(9.5, true), Qt::white);
+            auto *label = Controls::label(s, KnockoutPlaces::slotName(KnockoutScreen::Finals, at), QString(),
+                                          mirrored(right, 40, y, 140, kRow), Fonts::font(9.5, true), Qt::white);
             Controls::setBackground(label, QColor(0x0A, 0x16, 0x33));
             auto *flag = new FlagView(s);
-            flag->setObjectName(named("ImSemi", index));
+            flag->setObjectName(named("ImSemi", KnockoutPlaces::number(KnockoutScreen::Finals, at)));
             flag->setGeometry(mirrored(right, 184, y, 32, kRow));
-            m_view->addSlot(label, flag);
-            const char *arrays[3] = {"txtOct", "txtTEoct", "txtPENoct"};
+            m_view->addSlot(m_board.slotOf(at), label, flag);
             for (int k = 0; k < 3; ++k)
-                m_view->addBox(Controls::scoreBox(s, named(arrays[k], index), mirrored(right, 222 + k * kBoxStep, y, kBox, kRow)));
+                m_view->addBox(m_board.boxOf(at, BoxKind(k)), Controls::scoreBox(s, KnockoutPlaces::boxName(at, BoxKind(k)),
+                                                                               mirrored(right, 222 + k * kBoxStep, y, kBox, kRow)));
         }
-        auto *clock = new ClockIcon(half + 1, Art::artResource(QStringLiteral("clock-pitch")), s);
-        clock->setObjectName(named("Crono", half + 1));
+        const int number = KnockoutLayout::matchAt(KnockoutScreen::Finals, {Row::Outer, 2 * half})->clock;
+        auto *clock = new ClockIcon(number, Art::artResource(QStringLiteral("clock-pitch")), s);
+        clock->setObjectName(KnockoutPlaces::clockName(number));
+        m_view->addClock(number, clock);
         clock->setGeometry(mirrored(right, 2, 144, 36, 24));
         connect(clock, &ClockIcon::hovered, this, [this](int k) { m_panel->showKnockoutMatch(true, k); });
     }
@@ -140,30 +147,38 @@ void FinalsScreen::buildSemifinals()
 void FinalsScreen::buildLastMatches()
 {
     QWidget *s = surface();
-    // Third place (5 against 7) above, the final (1 against 3) below with larger names.
+    // Third place above, the final below with larger names.
     const struct {
-        int left, right, clock, y;
+        KnockoutLayout::Round round;
+        int y;
         qreal size;
-    } rows[] = {{5, 7, 3, 256, 10}, {1, 3, 4, 336, 13}};
+    } rows[] = {{KnockoutLayout::Round::ThirdPlace, 256, 10}, {KnockoutLayout::Round::Final, 336, 13}};
     for (const auto &row : rows) {
+        const KnockoutLayout::Match *match = nullptr;
+        for (const KnockoutLayout::Match &m : m_board.layout().matches) {
+            if (m.round == row.round)
+                match = &m;
+        }
         const int height = row.size > 11 ? 30 : kRow;
         for (int side = 0; side < 2; ++side) {
             const bool right = side == 1;
-            const int index = right ? row.right : row.left;
-            auto *label = Controls::label(s, named("Lblcuar", index), QString(),
+            const Place at = match->side(side);
+            const int index = KnockoutPlaces::number(KnockoutScreen::Finals, at);
+            auto *label = Controls::label(s, KnockoutPlaces::slotName(KnockoutScreen::Finals, at), QString(),
                                           mirrored(right, 70, row.y, 200, height), Fonts::font(row.size, true), Qt::white);
             Controls::setBackground(label, QColor(0x0A, 0x16, 0x33));
             auto *flag = new FlagView(s);
             flag->setObjectName(named("Imfin", index));
             flag->setGeometry(mirrored(right, 70 + 100 - 18, row.y + height + 4, 36, 27));
-            m_view->addSlot(label, flag);
-            const char *arrays[3] = {"txtcuar", "txtTEcuar", "txtPENcuar"};
+            m_view->addSlot(m_board.slotOf(at), label, flag);
             for (int k = 0; k < 3; ++k)
-                m_view->addBox(Controls::scoreBox(s, named(arrays[k], index),
+                m_view->addBox(m_board.boxOf(at, BoxKind(k)),
+                               Controls::scoreBox(s, KnockoutPlaces::boxName(at, BoxKind(k)),
                                                   mirrored(right, 282 + k * kBoxStep, row.y + (height - kRow) / 2, kBox, kRow)));
         }
-        auto *clock = new ClockIcon(row.clock, Art::artResource(QStringLiteral("clock-pitch")), s);
-        clock->setObjectName(named("Crono", row.clock));
+        auto *clock = new ClockIcon(match->clock, Art::artResource(QStringLiteral("clock-pitch")), s);
+        clock->setObjectName(KnockoutPlaces::clockName(match->clock));
+        m_view->addClock(match->clock, clock);
         clock->setGeometry(kWidth - 44, row.y + (height - 24) / 2, 36, 24);
         connect(clock, &ClockIcon::hovered, this, [this](int k) { m_panel->showKnockoutMatch(true, k); });
     }
@@ -173,13 +188,14 @@ void FinalsScreen::buildPodium()
 {
     QWidget *s = surface();
     const struct {
-        const char *name, *flag, *title, *titleText;
+        Podium podium;
+        const char *flag, *title;
         QRect step;
         int flagSize;
     } places[] = {
-        {"Campeon", "ImCampeon", "Label1", "Campeón", kStepCentre, 56},
-        {"Subcampeon", "ImSubcampeon", "Label2", "Sub Campeón", kStepLeft, 44},
-        {"Tercero", "ImTercero", "Label3", "Tercero", kStepRight, 40},
+        {Podium::Champion, "ImCampeon", "Label1", kStepCentre, 56},
+        {Podium::RunnerUp, "ImSubcampeon", "Label2", kStepLeft, 44},
+        {Podium::Third, "ImTercero", "Label3", kStepRight, 40},
     };
     for (const auto &place : places) {
         const QRect step = place.step;
@@ -189,34 +205,20 @@ void FinalsScreen::buildPodium()
         auto *flag = new FlagView(s);
         flag->setObjectName(QString::fromLatin1(place.flag));
         flag->setGeometry(step.center().x() - place.flagSize / 2, nameTop - flagH - 3, place.flagSize, flagH);
-        auto *name = Controls::label(s, QString::fromLatin1(place.name), QString(), {step.left(), nameTop, step.width(), 22},
+        const Place at = KnockoutLayout::podium(place.podium);
+        auto *name = Controls::label(s, KnockoutPlaces::slotName(KnockoutScreen::Finals, at), QString(),
+                                     {step.left(), nameTop, step.width(), 22},
                                      Fonts::font(place.step == kStepCentre ? 12 : 10.5, true), Palette::SignYellow);
-        Controls::label(s, QString::fromLatin1(place.title), QString::fromUtf8(place.titleText),
+        Controls::label(s, QString::fromLatin1(place.title), KnockoutPlaces::podiumTitle(place.podium),
                         {step.left(), titleTop, step.width(), 18}, Fonts::font(9, true), Palette::Gold);
-        m_view->addSlot(name, flag);
+        m_view->addSlot(m_board.slotOf(at), name, flag);
     }
 }
 
 void FinalsScreen::buildTabOrder()
 {
-    QWidget *previous = nullptr;
-    auto chain = [&](const char *array, int a, int b) {
-        for (int i : {a, b}) {
-            QWidget *w = m_view->box(named(array, i));
-            if (previous)
-                setTabOrder(previous, w);
-            previous = w;
-        }
-    };
-    for (auto [a, b] : {std::pair{1, 2}, std::pair{3, 4}}) {
-        chain("txtOct", a, b);
-        chain("txtTEoct", a, b);
-        chain("txtPENoct", a, b);
-    }
-    for (auto [a, b] : {std::pair{5, 7}, std::pair{1, 3}}) {
-        chain("txtcuar", a, b);
-        chain("txtTEcuar", a, b);
-        chain("txtPENcuar", a, b);
-    }
-    m_view->box(QStringLiteral("txtOct_1"))->setFocus();
+    const QList<QLineEdit *> boxes = m_view->boxesInPlayOrder();
+    for (int i = 1; i < boxes.size(); ++i)
+        setTabOrder(boxes[i - 1], boxes[i]);
+    boxes.first()->setFocus();
 }

@@ -2,45 +2,28 @@
 
 #include "AccessibleNames.h"
 #include "BoardView.h"
-#include "BracketBoard.h"
 #include "KnockoutBoard.h"
 #include "MatchInfoPanel.h"
-#include "TournamentData.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
+using KnockoutLayout::Match;
+using KnockoutLayout::Round;
+using KnockoutLayout::Row;
 
-// The bracket's quarter-finals whose winners the finals take as LblOct 1 to 4.
-constexpr int kQuarterOfSemifinalist[4] = {9, 11, 10, 12};
-
-const KnockoutMatch *matchOf(bool finals, int clock)
+KnockoutNames::KnockoutNames(KnockoutBoard &board, BoardView &view, MatchInfoPanel *panel)
+    : QObject(&view), m_board(board), m_view(view)
 {
-    return TournamentData::knockoutMatch(finals ? KnockoutScreen::Finals : KnockoutScreen::Bracket, clock);
-}
-
-int indexIn(const QString &slotName, const QString &array)
-{
-    if (!slotName.startsWith(array + QLatin1Char('_')))
-        return 0;
-    return slotName.mid(array.size() + 1).toInt();
-}
-
-} // namespace
-
-KnockoutNames::KnockoutNames(KnockoutBoard &board, BoardView &view, QWidget *surface, MatchInfoPanel *panel, bool finals)
-    : QObject(&view), m_board(board), m_view(view), m_surface(surface), m_finals(finals)
-{
-    const BoardWiring &w = m_board.wiring();
-    for (int t = 0; t < int(w.ties.size()); ++t) {
-        for (const TieSide &side : w.ties[t].sides)
-            m_tiesOfSlot[side.slot] << t;
+    const bool finals = m_board.screen() == KnockoutScreen::Finals;
+    for (int m = 0; m < m_board.matchCount(); ++m) {
+        for (int side = 0; side < 2; ++side)
+            m_tiesOfSlot[m_board.sideSlot(m, side)] << m;
         if (panel) {
-            const int clock = w.ties[t].clock;
-            for (const TieSide &side : w.ties[t].sides) {
-                for (int box : side.boxes) {
-                    if (QLineEdit *edit = m_view.box(w.boxNames[box]))
+            const int clock = m_board.match(m).clock;
+            for (int side = 0; side < 2; ++side) {
+                for (BoxKind kind : {BoxKind::Regular, BoxKind::Extra, BoxKind::Penalty}) {
+                    if (QLineEdit *edit = m_view.box(m_board.sideBox(m, side, kind)))
                         panel->showOnFocus(edit, [panel, finals, clock] { panel->showKnockoutMatch(finals, clock); });
                 }
             }
@@ -48,61 +31,42 @@ KnockoutNames::KnockoutNames(KnockoutBoard &board, BoardView &view, QWidget *sur
     }
     for (int s = 0; s < m_board.slotCount(); ++s)
         nameSlot(s);
-    for (int t = 0; t < int(w.ties.size()); ++t)
-        nameTie(t);
+    for (int m = 0; m < m_board.matchCount(); ++m)
+        nameTie(m);
     connect(&m_board, &KnockoutBoard::slotTextChanged, this, [this](int slot, const QString &) {
         nameSlot(slot);
-        for (int t : m_tiesOfSlot.value(slot))
-            nameTie(t);
+        for (int m : m_tiesOfSlot.value(slot))
+            nameTie(m);
     });
 }
 
-QString KnockoutNames::matchTitle(int clock) const
+QString KnockoutNames::matchTitle(const Match &match)
 {
-    if (m_finals) {
-        switch (clock) {
-        case 1:
-        case 2: return QStringLiteral("semifinal %1").arg(clock);
-        case 3: return QStringLiteral("tercer puesto");
-        default: return QStringLiteral("final");
-        }
+    switch (match.round) {
+    case Round::SemiFinal: return QStringLiteral("semifinal %1").arg(match.clock);
+    case Round::ThirdPlace: return QStringLiteral("tercer puesto");
+    case Round::Final: return QStringLiteral("final");
+    default: return QStringLiteral("%1, partido %2").arg(match.info().round.toLower()).arg(match.clock);
     }
-    const KnockoutMatch *m = matchOf(false, clock);
-    const QString round = m ? m->round.toLower() : QString();
-    return QStringLiteral("%1, partido %2").arg(round).arg(clock);
 }
 
-QString KnockoutNames::ofMatch(bool finals, int clock)
+QString KnockoutNames::ofMatch(const Match &match)
 {
-    if (finals) {
-        switch (clock) {
-        case 1:
-        case 2: return QStringLiteral("de la semifinal %1").arg(clock);
-        case 3: return QStringLiteral("del partido por el tercer puesto");
-        default: return QStringLiteral("de la final");
-        }
+    switch (match.round) {
+    case Round::SemiFinal: return QStringLiteral("de la semifinal %1").arg(match.clock);
+    case Round::ThirdPlace: return QStringLiteral("del partido por el tercer puesto");
+    case Round::Final: return QStringLiteral("de la final");
+    default: return QStringLiteral("del partido %1 (%2)").arg(match.clock).arg(match.info().round.toLower());
     }
-    const KnockoutMatch *m = matchOf(false, clock);
-    return QStringLiteral("del partido %1 (%2)").arg(clock).arg(m ? m->round.toLower() : QString());
 }
 
 QString KnockoutNames::origin(int slot) const
 {
-    const QString name = m_board.wiring().slotNames.value(slot);
-    if (const int k = indexIn(name, QStringLiteral("LblOct"))) {
-        if (m_finals)
-            return QStringLiteral("ganador %1").arg(ofMatch(false, kQuarterOfSemifinalist[(k - 1) % 4]));
-        for (const BracketWiring::Seed &seed : BracketWiring::seeds()) {
-            if (seed.slot == k)
-                return QStringLiteral("%1° del grupo %2").arg(seed.first ? 1 : 2).arg(QLatin1Char(seed.group));
-        }
-    }
-    for (const TieWiring &tie : m_board.wiring().ties) {
-        if (tie.winnerSlot == slot)
-            return QStringLiteral("ganador %1").arg(ofMatch(m_finals, tie.clock));
-        if (tie.loserSlot == slot)
-            return QStringLiteral("perdedor %1").arg(ofMatch(m_finals, tie.clock));
-    }
+    const KnockoutLayout::Origin from = KnockoutLayout::origin(m_board.screen(), m_board.placeOfSlot(slot));
+    if (from.seed)
+        return QStringLiteral("%1° del grupo %2").arg(from.seed->first ? 1 : 2).arg(QLatin1Char(from.seed->group));
+    if (from.match)
+        return (from.loser ? QStringLiteral("perdedor %1") : QStringLiteral("ganador %1")).arg(ofMatch(*from.match));
     return QString();
 }
 
@@ -110,45 +74,40 @@ QString KnockoutNames::team(int slot) const { return AccessibleNames::team(m_boa
 
 QString KnockoutNames::role(int slot) const
 {
-    const QString name = m_board.wiring().slotNames.value(slot);
-    if (name.startsWith(QLatin1String("Lblsemi")))
-        return QStringLiteral("Semifinalista");
-    if (name == QLatin1String("Campeon"))
-        return QStringLiteral("Campeón");
-    if (name == QLatin1String("Subcampeon"))
-        return QStringLiteral("Subcampeón");
-    if (name == QLatin1String("Tercero"))
-        return QStringLiteral("Tercer puesto");
+    const KnockoutLayout::Place place = m_board.placeOfSlot(slot);
+    if (place.row == Row::Last) {
+        if (m_board.screen() == KnockoutScreen::Bracket)
+            return QStringLiteral("Semifinalista");
+        const char *podium[] = {"Campeón", "Subcampeón", "Tercer puesto"};
+        return QString::fromUtf8(podium[place.line]);
+    }
     const QList<int> ties = m_tiesOfSlot.value(slot);
     if (ties.isEmpty())
         return QString();
     // The match the slot plays in, as a heading: "Cuartos de final, partido 9".
-    const QString title = matchTitle(m_board.wiring().ties[ties.first()].clock);
+    const QString title = matchTitle(m_board.match(ties.first()));
     return title.left(1).toUpper() + title.mid(1);
 }
 
 void KnockoutNames::nameSlot(int slot)
 {
-    if (QLabel *label = m_view.slotLabel(m_board.wiring().slotNames.value(slot)))
+    if (QLabel *label = m_view.slotLabel(slot))
         AccessibleNames::set(label, AccessibleNames::slot(role(slot), team(slot)));
 }
 
-void KnockoutNames::nameTie(int t)
+void KnockoutNames::nameTie(int m)
 {
-    const BoardWiring &w = m_board.wiring();
-    const TieWiring &tie = w.ties[t];
-    const QString title = matchTitle(tie.clock);
-    const KnockoutMatch *m = matchOf(m_finals, tie.clock);
-    const QString when = m ? AccessibleNames::when(m->dateTime, m->venue) : QString();
-    const QString teams[2] = {team(tie.sides[0].slot), team(tie.sides[1].slot)};
+    const Match &match = m_board.match(m);
+    const QString title = matchTitle(match);
+    const KnockoutMatch &info = match.info();
+    const QString when = AccessibleNames::when(info.dateTime, info.venue);
+    const QString teams[2] = {team(m_board.sideSlot(m, 0)), team(m_board.sideSlot(m, 1))};
     for (int s = 0; s < 2; ++s) {
         for (int k = 0; k < 3; ++k) {
-            const int box = tie.sides[s].boxes[k];
-            if (QLineEdit *edit = m_view.box(w.boxNames[box]))
-                AccessibleNames::set(edit, AccessibleNames::knockoutScore(teams[s], teams[1 - s], title, int(w.boxKinds[box])),
-                                     when);
+            if (QLineEdit *edit = m_view.box(m_board.sideBox(m, s, BoxKind(k))))
+                AccessibleNames::set(edit, AccessibleNames::knockoutScore(teams[s], teams[1 - s], title, k), when);
         }
     }
-    if (auto *clock = m_surface->findChild<QWidget *>(QStringLiteral("Crono_%1").arg(tie.clock)))
+    if (QWidget *clock = m_view.clock(match.clock))
         AccessibleNames::set(clock, AccessibleNames::knockoutClock(title, teams[0], teams[1]), when);
 }

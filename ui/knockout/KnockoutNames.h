@@ -5,6 +5,8 @@
 // every name slot its place. Moving the keyboard into a score box shows its match's
 // date and venue.
 
+#include "KnockoutLayout.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -12,21 +14,20 @@
 class BoardView;
 class KnockoutBoard;
 class MatchInfoPanel;
-class QWidget;
 
 class KnockoutNames : public QObject {
     Q_OBJECT
 public:
-    // Lives as long as `view`; `surface` holds the screen's clocks `Crono_k`.
-    KnockoutNames(KnockoutBoard &board, BoardView &view, QWidget *surface, MatchInfoPanel *panel, bool finals);
+    // Lives as long as `view`, which holds the screen's boxes, slots and clocks.
+    KnockoutNames(KnockoutBoard &board, BoardView &view, MatchInfoPanel *panel);
 
     // "octavos de final, partido 1", "semifinal 2", "final".
-    QString matchTitle(int clock) const;
+    static QString matchTitle(const KnockoutLayout::Match &match);
     // "del partido 1 (octavos de final)", "de la semifinal 1": where a team comes from.
-    static QString ofMatch(bool finals, int clock);
+    static QString ofMatch(const KnockoutLayout::Match &match);
 
 private:
-    void nameTie(int tie);
+    void nameTie(int match);
     void nameSlot(int slot);
     QString team(int slot) const;
     QString origin(int slot) const;
@@ -34,7 +35,5 @@ private:
 
     KnockoutBoard &m_board;
     BoardView &m_view;
-    QWidget *m_surface;
-    bool m_finals;
     QHash<int, QList<int>> m_tiesOfSlot;
 };

@@ -2,7 +2,7 @@
 // (round of 16 at the outer edges, the left half mirrored by the right), the semi-finals
 // meeting in the middle above the final and the third-place match, and the podium.
 
-#include "BracketBoard.h"
+#include "KnockoutPlaces.h"
 #include "TournamentSnapshot.h"
 #include "WallchartDrawing.h"
 
@@ -28,10 +28,17 @@ constexpr Column kSemi{103, 43};
 
 constexpr double kBoxWidth = 4.2, kBoxGap = 0.4, kFlagW = 4.8, kFlagH = 3.6;
 
-// Left half: bracket clocks 1, 2, 5, 6 top to bottom, quarter-finals 9 and 11; the
-// right half: 3, 4, 7, 8 and 10, 12. The semi-finals are the finals screen's 1 and 2.
-constexpr int kOctClocks[2][4] = {{1, 2, 5, 6}, {3, 4, 7, 8}};
-constexpr int kCuarClocks[2][2] = {{9, 11}, {10, 12}};
+using KnockoutLayout::Place;
+using KnockoutLayout::Row;
+
+// As on the screens: the left half holds the first eight places of the round of 16 and
+// the two semi-finalists they lead to, the right half the rest.
+constexpr int kOctPerHalf = 8, kSemisPerHalf = 2;
+
+const KnockoutResult &resultAt(const TournamentSnapshot &s, KnockoutScreen screen, Place place)
+{
+    return s.match(screen, KnockoutLayout::matchAt(screen, place)->clock);
+}
 
 double mirroredX(bool right, const Column &c) { return right ? kPageWidthMm - c.x - c.w : c.x; }
 double octCentre(int m) { return kSlotsTop + kSlotPitch / 2 + m * kSlotPitch; }
@@ -158,26 +165,28 @@ void paintHalf(QPainter &p, const TournamentSnapshot &s, bool right)
     auto outerEdge = [right](const Column &c) { return right ? kPageWidthMm - c.x : c.x; };
 
     for (int m = 0; m < 4; ++m) {
-        // Slots 2k-1 and 2k of the round of 16, and the group places that fill them.
-        const int firstSlot = half * 8 + 2 * m;
+        // Two places of the round of 16, and the group places that fill them.
+        const Place first{Row::Outer, half * kOctPerHalf + 2 * m};
         std::array<QString, 2> places;
         for (int side = 0; side < 2; ++side) {
-            const BracketWiring::Seed &seed = BracketWiring::seeds()[firstSlot + side];
+            const KnockoutLayout::Seed &seed = KnockoutLayout::seeds()[first.line + side];
             places[side] = QStringLiteral("%1.º Grupo %2").arg(seed.first ? 1 : 2).arg(QLatin1Char(seed.group));
         }
-        paintCard(p, s.match(KnockoutScreen::Bracket, kOctClocks[half][m]), mirroredX(right, kOct), octCentre(m) - st.row,
+        paintCard(p, resultAt(s, KnockoutScreen::Bracket, first), mirroredX(right, kOct), octCentre(m) - st.row,
                   kOct.w, right, st, places);
     }
     for (int q = 0; q < 2; ++q) {
         join(p, inner(kOct), outerEdge(kCuar), octCentre(2 * q), octCentre(2 * q + 1), cuarCentre(q));
-        paintCard(p, s.match(KnockoutScreen::Bracket, kCuarClocks[half][q]), mirroredX(right, kCuar),
-                  cuarCentre(q) - st.row, kCuar.w, right, st);
+        const Place semi{Row::Last, half * kSemisPerHalf + q};
+        paintCard(p, s.match(KnockoutScreen::Bracket, KnockoutLayout::origin(KnockoutScreen::Bracket, semi).match->clock),
+                  mirroredX(right, kCuar), cuarCentre(q) - st.row, kCuar.w, right, st);
     }
     join(p, inner(kCuar), outerEdge(kSemi), cuarCentre(0), cuarCentre(1), semiCentre());
     caption(p, mirroredX(right, kSemi), kSemi.w, semiCentre() - st.row - 6, QStringLiteral("SEMIFINAL"),
             right ? Qt::AlignRight : Qt::AlignLeft);
-    paintCard(p, s.match(KnockoutScreen::Finals, half + 1), mirroredX(right, kSemi), semiCentre() - st.row, kSemi.w,
-              right, st);
+    // The semi-final these semi-finalists play, the first place of the finals' half.
+    paintCard(p, resultAt(s, KnockoutScreen::Finals, {Row::Outer, half * kSemisPerHalf}), mirroredX(right, kSemi),
+              semiCentre() - st.row, kSemi.w, right, st);
 }
 
 // A last match under the semi-finals: a heading band on top of the card.
@@ -226,7 +235,7 @@ QRectF podiumArea() { return {kSemi.x, kTop, kPageWidthMm - 2 * kSemi.x, 36.5}; 
 
 void paintKnockout(QPainter &p, const TournamentSnapshot &s)
 {
-    if (s.knockout.size() < 16)
+    if (s.knockout.size() < KnockoutLayout::matches().size())
         return;
     paintHalf(p, s, false);
     paintHalf(p, s, true);
@@ -236,9 +245,12 @@ void paintKnockout(QPainter &p, const TournamentSnapshot &s)
     const double finalTop = y + kRoundCard.row + 2.8;
     rule(p, QPointF(mm(leftEdge), mm(y)), QPointF(mm(kPageWidthMm - leftEdge), mm(y)), Palette::GoldDeep, 0.35);
     rule(p, QPointF(mm(kPageWidthMm / 2), mm(y)), QPointF(mm(kPageWidthMm / 2), mm(finalTop)), Palette::GoldDeep, 0.35);
-    paintLastMatch(p, s.match(KnockoutScreen::Finals, 4), finalTop, 64, QStringLiteral("FINAL"), kFinalCard);
-    paintLastMatch(p, s.match(KnockoutScreen::Finals, 3), finalTop + 18.8, 56, QStringLiteral("TERCER PUESTO"),
-                   kRoundCard);
+    using KnockoutLayout::Podium;
+    const auto deciding = [&](Podium place) {
+        return s.match(KnockoutScreen::Finals, KnockoutLayout::origin(KnockoutScreen::Finals, KnockoutLayout::podium(place)).match->clock);
+    };
+    paintLastMatch(p, deciding(Podium::Champion), finalTop, 64, QStringLiteral("FINAL"), kFinalCard);
+    paintLastMatch(p, deciding(Podium::Third), finalTop + 18.8, 56, QStringLiteral("TERCER PUESTO"), kRoundCard);
 }
 
 void paintPodium(QPainter &p, const TournamentSnapshot &s)
@@ -252,9 +264,10 @@ void paintPodium(QPainter &p, const TournamentSnapshot &s)
     podiumStep(p, area(cx - stepW / 2, tops[0], stepW, bottom - tops[0]), Palette::Gold, QStringLiteral("1"));
     podiumStep(p, area(cx - 1.5 * stepW, tops[1], stepW, bottom - tops[1]), Palette::Silver, QStringLiteral("2"));
     podiumStep(p, area(cx + stepW / 2, tops[2], stepW, bottom - tops[2]), Palette::Bronze, QStringLiteral("3"));
-    podiumPlace(p, s.champion, cx, tops[0], 9, QStringLiteral("Campeón"));
-    podiumPlace(p, s.runnerUp, cx - stepW, tops[1], 8, QStringLiteral("Sub Campeón"));
-    podiumPlace(p, s.third, cx + stepW, tops[2], 8, QStringLiteral("Tercero"));
+    using KnockoutLayout::Podium;
+    podiumPlace(p, s.champion, cx, tops[0], 9, KnockoutPlaces::podiumTitle(Podium::Champion));
+    podiumPlace(p, s.runnerUp, cx - stepW, tops[1], 8, KnockoutPlaces::podiumTitle(Podium::RunnerUp));
+    podiumPlace(p, s.third, cx + stepW, tops[2], 8, KnockoutPlaces::podiumTitle(Podium::Third));
 }
 
 } // namespace WallchartDrawing
