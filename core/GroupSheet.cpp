@@ -23,8 +23,7 @@ bool toInt16(double sum, qint16 &out)
 // The two teams a cell's match refreshes, home side first.
 std::array<int, 2> teamsOfCell(int cell)
 {
-    static constexpr std::array<std::array<int, 2>, 6> byMatch = {{{1, 2}, {3, 4}, {1, 3}, {4, 2}, {4, 1}, {2, 3}}};
-    return byMatch[cell / 2];
+    return TournamentData::positionsOfMatch(TournamentData::matchNumberOfCell(cell));
 }
 
 } // namespace
@@ -77,9 +76,8 @@ bool GroupSheet::compute(int t, Stat s, qint16 &out) const
             const QString &opp = m_cells[tc.opponent[k]];
             if (own.isEmpty() || opp.isEmpty())
                 continue;
-            const double a = ScoreCell::value(own);
-            const double b = ScoreCell::value(opp);
-            if ((s == Stat::G && a > b) || (s == Stat::E && a == b) || (s == Stat::P && a < b))
+            const int cmp = compareScores(own, opp);
+            if ((s == Stat::G && cmp > 0) || (s == Stat::E && cmp == 0) || (s == Stat::P && cmp < 0))
                 sum += 1;
         }
         break;
@@ -105,6 +103,25 @@ bool GroupSheet::compute(int t, Stat s, qint16 &out) const
         break;
     }
     return toInt16(sum, out);
+}
+
+int GroupSheet::compareScores(const QString &own, const QString &opponent)
+{
+    const double a = ScoreCell::value(own);
+    const double b = ScoreCell::value(opponent);
+    return a > b ? 1 : a < b ? -1 : 0;
+}
+
+QString GroupSheet::statName(Stat s)
+{
+    const char *names[kStatCount] = {"J", "G", "E", "P", "GF", "GC", "DIF", "PUN"};
+    return QString::fromLatin1(names[int(s)]);
+}
+
+QString GroupSheet::statHeading(Stat s)
+{
+    const char *headings[kStatCount] = {"J", "G", "E", "P", "GF", "GC", "Dif", "Ptos"};
+    return QString::fromLatin1(headings[int(s)]);
 }
 
 bool GroupSheet::partidos(int t, qint16 &out) const { return compute(t, Stat::J, out); }

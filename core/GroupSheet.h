@@ -49,6 +49,13 @@ public:
     bool DifG(int t, qint16 &out) const;
     bool puntos(int t, qint16 &out) const;  // from the stored G and E
 
+    // How a played match went for the team whose goals are `own`: >0 won, 0 drawn, <0
+    // lost. The values are compared as the sums are formed, in double precision.
+    static int compareScores(const QString &own, const QString &opponent);
+    // A figure's short name ("DIF", "PUN") and its column heading ("Dif", "Ptos").
+    static QString statName(Stat s);
+    static QString statHeading(Stat s);
+
     void ProcessCellEdit(int i);
     void RankGroup();
 

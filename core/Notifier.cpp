@@ -20,6 +20,13 @@ QString filesUnreadable(const QStringList &files, const QStringList &reasons, co
     return text;
 }
 
+QString saveFailedNotice(const QString &fileName, const QString &reason)
+{
+    return QStringLiteral("No se pudieron guardar los datos en el archivo\n%1\n\nMotivo: %2\n\n"
+                          "El archivo anterior quedó intacto.")
+        .arg(fileName, reason);
+}
+
 QString saveFailed(const QString &fileName, const QString &reason)
 {
     return QStringLiteral("No se pudieron guardar los datos en el archivo\n%1\n\nMotivo: %2\n\n"

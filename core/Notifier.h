@@ -12,6 +12,8 @@ QString penaltiesDrawnTitle();    // "Debe haber un Ganador"
 
 // Files that exist but could not be read; `keptAs` names where each will be kept.
 QString filesUnreadable(const QStringList &files, const QStringList &reasons, const QStringList &keptAs);
+// A failed save the user is told of: the plain notice, and the one that asks what to do.
+QString saveFailedNotice(const QString &fileName, const QString &reason);
 QString saveFailed(const QString &fileName, const QString &reason);
 QString retry();                  // "Reintentar"
 QString closeWithoutSaving();     // "Cerrar sin guardar"

@@ -175,6 +175,13 @@ std::span<const GroupMatch> matchesOfGroup(char group)
     return std::span<const GroupMatch>(matchTable()).subspan(groupIndex(group) * 6, 6);
 }
 
+std::array<int, 2> positionsOfMatch(int number)
+{
+    if (number < 1 || number > kMatchesPerGroup)
+        throw std::out_of_range("match number");
+    return kPattern[number - 1];
+}
+
 int matchNumberOfCell(int cell) { return cell / 2 + 1; }
 
 bool isHomeCell(int cell) { return cell % 2 == 0; }

@@ -59,6 +59,8 @@ const TeamEntry &team(char group, int position);
 const TeamEntry *teamByDisplayName(QStringView name);    // exact match, else nullptr
 
 std::span<const GroupMatch> matchesOfGroup(char group);  // 6, in match order
+// The positions (1..4) of the home and away team of match 1..6, the same in every group.
+std::array<int, 2> positionsOfMatch(int number);
 const GroupMatch &matchOfCell(char group, int cell);
 int matchNumberOfCell(int cell);                         // cell / 2 + 1
 bool isHomeCell(int cell);

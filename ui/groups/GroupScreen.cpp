@@ -31,8 +31,6 @@ constexpr int kMatchTop = 254;
 constexpr int kMatchPitch = 47;
 constexpr int kMatchHeight = 45;
 
-const char *const kStatArrays[kStatCount] = {"J", "G", "E", "P", "GF", "GC", "DIF", "PUN"};
-const char *const kHeaders[] = {"Equipo", "J", "G", "E", "P", "GF", "GC", "Dif", "Ptos"};
 
 QString indexed(const char *array, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(i); }
 
@@ -161,7 +159,8 @@ void GroupScreen::buildTable()
                                      Palette::NightDeep, Qt::transparent, 4);
     for (int c = 0; c < 9; ++c) {
         const QRect r = c == 0 ? QRect(6, 0, kStatLeft - 10, 26) : QRect(kStatLeft + (c - 1) * kStatWidth, 0, kStatWidth, 26);
-        Controls::label(header, QStringLiteral("Label%1").arg(c + 1), QString::fromLatin1(kHeaders[c]), r,
+        const QString heading = c == 0 ? QStringLiteral("Equipo") : GroupSheet::statHeading(Stat(c - 1));
+        Controls::label(header, QStringLiteral("Label%1").arg(c + 1), heading, r,
                         Fonts::font(9, true), Palette::Gold);
     }
 
@@ -177,7 +176,7 @@ void GroupScreen::buildTable()
                         Fonts::font(9.5, true), Palette::Ink);
         for (int st = 0; st < kStatCount; ++st) {
             const bool points = st == int(Stat::PUN);
-            m_stats[t][st] = Controls::label(row, indexed(kStatArrays[st], t + 1), QStringLiteral("0"),
+            m_stats[t][st] = Controls::label(row, QStringLiteral("%1_%2").arg(GroupSheet::statName(Stat(st))).arg(t + 1), QStringLiteral("0"),
                                              {kStatLeft + st * kStatWidth, 0, kStatWidth, kRowHeight},
                                              Fonts::font(points ? 10.5 : 9.5, true),
                                              points ? QColor(0xB0, 0x00, 0x00) : Palette::Ink);

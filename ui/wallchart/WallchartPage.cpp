@@ -1,7 +1,6 @@
 #include "WallchartPage.h"
 
 #include "Fonts.h"
-#include "ScoreCell.h"
 #include "TournamentSnapshot.h"
 #include "WallchartDrawing.h"
 
@@ -25,7 +24,6 @@ constexpr double kTableHeight = kBarHeight + 4 * kRowHeight + 0.8 + 6 * kResultH
 constexpr double kRowGap = 2.5;
 constexpr double kFigureWidth = 4.0;
 
-const char *const kFigureHeads[kStatCount] = {"J", "G", "E", "P", "GF", "GC", "Dif", "Ptos"};
 
 // "9 de Junio - 13:00 Hs." -> "9 de Junio": the day is enough beside a group result.
 QString dayOf(const QString &dateTime) { return dateTime.section(QStringLiteral(" - "), 0, 0); }
@@ -44,7 +42,7 @@ void paintTable(QPainter &p, const GroupTable &table, double x, double y)
          QStringLiteral("GRUPO %1").arg(QLatin1Char(table.group)), font(8, true), Palette::Gold);
     for (int f = 0; f < kStatCount; ++f)
         text(p, area(figuresLeft + f * kFigureWidth, y, kFigureWidth, kBarHeight), Qt::AlignCenter,
-             QString::fromLatin1(kFigureHeads[f]), font(5.2, true), Palette::Gold);
+             GroupSheet::statHeading(Stat(f)), font(5.2, true), Palette::Gold);
 
     // The four teams in ranked order.
     for (int r = 0; r < 4; ++r) {
@@ -72,7 +70,7 @@ void paintTable(QPainter &p, const GroupTable &table, double x, double y)
         const QString &away = table.cells[m.awayCell];
         int cmp = 0;
         if (!home.isEmpty() && !away.isEmpty())
-            cmp = ScoreCell::compareKnockout(home, away);
+            cmp = GroupSheet::compareScores(home, away);
         text(p, area(x + 1.5, ry, 11, kResultHeight), Qt::AlignLeft | Qt::AlignVCenter, dayOf(m.dateTime), font(5.3, false),
              kMuted);
         const TeamEntry &h = TournamentData::team(table.group, m.homePosition);

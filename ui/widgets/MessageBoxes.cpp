@@ -38,10 +38,7 @@ void MessageBoxNotifier::showInformation(const QString &text, const QString &tit
 
 void MessageBoxNotifier::saveFailed(const QString &fileName, const QString &reason)
 {
-    show(QMessageBox::Warning, MessageBoxes::programName(),
-         QStringLiteral("No se pudieron guardar los datos en el archivo\n%1\n\nMotivo: %2\n\n"
-                        "El archivo anterior quedó intacto.")
-             .arg(fileName, reason));
+    show(QMessageBox::Warning, MessageBoxes::programName(), Messages::saveFailedNotice(fileName, reason));
 }
 
 void MessageBoxNotifier::filesUnreadable(const QString &text)
