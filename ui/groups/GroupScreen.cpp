@@ -86,12 +86,11 @@ void GroupScreen::nameRows()
 {
     // A screen reader reads the rows in the order of the widgets, not of their places:
     // keep that order the ranked one, just before the heading that follows the table.
-    QWidget *afterTable = surface()->findChild<QWidget *>(QStringLiteral("Label30"), Qt::FindDirectChildrenOnly);
     const auto teams = TournamentData::teamsOfGroup(m_group);
     for (int slot = 0; slot < 4; ++slot) {
         QFrame *row = rowInSlot(slot);
-        if (afterTable)
-            row->stackUnder(afterTable);
+        if (m_matchesHeading)
+            row->stackUnder(m_matchesHeading);
         AccessibleNames::set(row, AccessibleNames::tableRow(slot + 1, teams[m_sheet.displayOrder()[slot] - 1].groupScreenName));
     }
 }
@@ -200,8 +199,8 @@ void GroupScreen::nameMatch(const GroupMatch &m, QWidget *clock)
 void GroupScreen::buildMatches()
 {
     QWidget *s = surface();
-    Controls::label(s, QStringLiteral("Label30"), QStringLiteral("Partidos del Grupo"), {kRight, 228, kRightWidth, 24},
-                    Fonts::font(12, true), Palette::Gold);
+    m_matchesHeading = Controls::label(s, QStringLiteral("Label30"), QStringLiteral("Partidos del Grupo"),
+                                       {kRight, 228, kRightWidth, 24}, Fonts::font(12, true), Palette::Gold);
     const QFont nameFont = Fonts::font(9, true);
     QWidget *previous = nullptr;
     for (const GroupMatch &m : TournamentData::matchesOfGroup(m_group)) {

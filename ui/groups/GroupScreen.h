@@ -47,6 +47,7 @@ private:
     std::array<QFrame *, 4> m_rows{};
     std::array<std::array<QLabel *, kStatCount>, 4> m_stats{};
     std::array<QLineEdit *, 12> m_boxes{};
+    QLabel *m_matchesHeading = nullptr;  // the heading just after the table, for screen readers
     QLabel *m_fecha = nullptr;
     QLabel *m_estadio = nullptr;
     MatchInfoPanel *m_panel = nullptr;

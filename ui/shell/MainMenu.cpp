@@ -6,11 +6,14 @@
 #include "Controls.h"
 #include "CreditsPage.h"
 #include "Fonts.h"
+#include "HistoryPages.h"
 #include "Navigation.h"
 #include "PictureButton.h"
 #include "Pictures.h"
-#include "Sections.h"
 #include "StageChooser.h"
+#include "TeamPages.h"
+#include "VenueDirectory.h"
+#include "VenuePages.h"
 #include "WallchartCommands.h"
 
 #include <QAction>
@@ -55,22 +58,17 @@ MainMenu::MainMenu(QWidget *parent) : Screen(QStringLiteral("Frminicio"), captio
             return screen;
         };
     };
-    auto section = [open](Sections::Factory make) -> std::function<QWidget *()> {
-        if (!make)
-            return {};
-        return open(make);
-    };
     QList<PictureButton *> order;
     order << addButton(QStringLiteral("Command2"), QStringLiteral("menu-torvelo"), QStringLiteral("TORVELO"), 0, 0,
                        open([] { return new StageChooser; }));
     order << addButton(QStringLiteral("Command3"), QStringLiteral("menu-estadios"), QStringLiteral("ESTADIOS"), 0, 1,
-                       section(Sections::stadiums()));
+                       open(&VenuePages::stadiumDirectory));
     order << addButton(QStringLiteral("Command1"), QStringLiteral("menu-sedes"), QStringLiteral("SEDES"), 0, 2,
-                       section(Sections::cities()));
+                       open(&VenuePages::cityDirectory));
     order << addButton(QStringLiteral("Command7"), QStringLiteral("menu-equipos"), QStringLiteral("EQUIPOS"), 1, 0,
-                       section(Sections::teams()));
+                       open([] { return new TeamDirectory; }));
     order << addButton(QStringLiteral("Command5"), QStringLiteral("menu-historia"), QStringLiteral("HISTORIA DE MUNDIALES"),
-                       1, 1, section(Sections::history()));
+                       1, 1, open([] { return new HistoryDirectory; }));
     order << addButton(QStringLiteral("Command6"), QStringLiteral("quelmar-mark"), QStringLiteral("QUELMAR SOFTWARE"), 1, 2,
                        &MainMenu::openAbout);
     for (int i = 1; i < order.size(); ++i)
@@ -101,10 +99,7 @@ PictureButton *MainMenu::addButton(const QString &name, const QString &picture, 
     b->setPicture(Art::artResource(picture));
     // One type size for all six; the band holds two lines, for the two-word names.
     b->setPictureText(word, Fonts::font(9, true), Palette::Gold, 30);
-    if (open)
-        connect(b, &QAbstractButton::clicked, this, [open] { open(); });
-    else
-        b->setEnabled(false);  // its section is not part of this version
+    connect(b, &QAbstractButton::clicked, this, [open] { open(); });
     return b;
 }
 
