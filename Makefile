@@ -6,7 +6,7 @@ BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 JOBS ?= 2
 
-.PHONY: all deps configure build run test bench screenshots test-sanitize package check-package clean
+.PHONY: all deps configure build run test test-quick bench screenshots test-sanitize package check-package clean
 
 all: build
 
@@ -27,6 +27,10 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Every test but those labelled slow: the ones on a private X server or through AT-SPI.
+test-quick: build
+	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE slow
 
 test-sanitize:
 	@$(MAKE) --no-print-directory test BUILD_DIR=build-sanitize BUILD_TYPE=Debug CMAKE_FLAGS=-DTORVELO_SANITIZE=ON
