@@ -3,6 +3,7 @@
 #include "ScoreCell.h"
 #include "TournamentData.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <random>
 
@@ -138,6 +139,55 @@ private slots:
         for (int p = 0; p < search.patternCount(); ++p)
             QCOMPARE(search.podiums(p), expected[p]);
         QCOMPARE(statesOf(computeOutlook('B', c)), statesOf(expected));
+    }
+
+    // The 2006 tables after two matchdays, and two cases a rougher method gets wrong:
+    // level teams ordered by the exchange loop (team 2 second, not team 1), and a gap
+    // of twenty goals that only a margin over twenty overturns. Cells "." are empty.
+    void statesAndNeeds_data()
+    {
+        QTest::addColumn<char>("group");
+        QTest::addColumn<QString>("cells");
+        QTest::addColumn<QString>("states");
+        QTest::addColumn<int>("team");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("2006 A") << 'A' << "4 2 0 2 1 0 3 0" << "QEEQ" << 1
+                                << "Clasificado. Será primero si gana; si no gana, será segundo";
+        QTest::newRow("2006 C") << 'C' << "2 1 0 1 6 0 2 1" << "QEEQ" << 4
+                                << "Clasificado. Será primero si gana; si no gana, será segundo";
+        QTest::newRow("2006 D Mexico") << 'D' << "3 1 0 1 0 0 2 0" << "OEOQ" << 1
+                                       << "En juego. Clasifica si gana o empata; si pierde, depende de Irán - Angola";
+        QTest::newRow("2006 D Angola") << 'D' << "3 1 0 1 0 0 2 0" << "OEOQ" << 3
+                                       << "En juego. Necesita ganar y que México pierda; entonces decide la "
+                                          "diferencia de goles";
+        QTest::newRow("2006 D Iran") << 'D' << "3 1 0 1 0 0 2 0" << "OEOQ" << 2 << "Eliminado";
+        QTest::newRow("exchange order") << 'A' << "0 0 1 0 0 1 0 1 0 1 0 1" << "EQFE" << 2 << "Clasificado";
+        QTest::newRow("unbounded margin") << 'A' << "1 0 0 0 20 0 1 0" << "QEOO" << 3
+                                          << "En juego. Necesita ganar y que Ecuador pierda; entonces decide la "
+                                             "diferencia de goles";
+        QTest::newRow("all level") << 'B' << "1 1 1 1 1 1 1 1" << "OOOO" << 1
+                                   << "En juego. Clasifica si gana; si empata, depende de Paraguay - Trinidad y "
+                                      "Tobago; si pierde, queda eliminado";
+        QTest::newRow("rival") << 'B' << "2 0 1 1 1 0 1 1" << "FOOO" << 2
+                               << "En juego. Necesita ganar y que Suecia no gane";
+        QTest::newRow("played out") << 'D' << "3 1 0 1 0 0 2 0 2 1" << "OEOF" << 1
+                                    << "En juego. Ya jugó sus partidos: depende de Irán - Angola";
+        QTest::newRow("before any match") << 'B' << "" << "OOOO" << 4
+                                          << "En juego. Depende de sí mismo: clasifica si gana sus tres partidos";
+    }
+    void statesAndNeeds()
+    {
+        QFETCH(char, group);
+        QFETCH(QString, cells);
+        QFETCH(QString, states);
+        QFETCH(int, team);
+        QFETCH(QString, sentence);
+        QStringList typed = cells.split(' ', Qt::SkipEmptyParts);
+        typed.replaceInStrings(QRegularExpression("^\\.$"), QString());
+        typed.resize(12);
+        const GroupOutlook o = computeOutlook(group, cellsOf(typed));
+        QCOMPARE(statesOf(o), states);
+        QCOMPARE(o.of(team).sentence(), sentence);
     }
 };
 
