@@ -100,9 +100,13 @@ class GroupOutlookTest : public QObject {
     Q_OBJECT
 private slots:
     // Generated groups at every stage: played matches with small scores (a few
-    // negative), half-typed and mistyped matches left open. The oracle's bound grows as
-    // fewer matches remain; typed scores of at most 2 keep every fixed gap small
-    // enough for the bounded scores to overturn or level it, so it must agree exactly.
+    // negative once few matches remain), half-typed and mistyped matches left open.
+    // The bounded oracle can only find fewer orders than the exact search, never more,
+    // so its bound must be wide enough to reach every order the group allows: a gap of
+    // g goals is overturned by one margin of g + 1, and a three-way level takes two such
+    // margins plus the goals-for gap, hence 2g + 4 goals a side. Where four or more
+    // matches remain, the typed scores are 0 .. 2 and spread over many matches; one
+    // goal more than the bounds below gives the same answers.
     void matchesBruteForce_data()
     {
         QTest::addColumn<QStringList>("cells");
@@ -117,7 +121,7 @@ private slots:
                 Cells c;
                 for (int i = 0; i < played; ++i)
                     for (int side = 0; side < 2; ++side)
-                        c[2 * order[i] + side] = typed[random() % typed.size()];
+                        c[2 * order[i] + side] = typed[random() % (played > 3 ? typed.size() : 6)];
                 if (played < 6 && g % 3 == 2)  // half-typed or mistyped: still unplayed
                     c[2 * order[played] + int(random() % 2)] = (g % 2) ? "1" : "x";
                 QTest::addRow("played %d #%d", played, g) << QStringList(c.begin(), c.end());
