@@ -148,9 +148,19 @@ Verdict Outlook::verdict(int t, bool forFirst, const Filter &filter)
     for (int p = 0; p < m_search.patternCount() && !(yes && no); ++p) {
         if (!filter(p))
             continue;
-        const std::uint16_t pods = m_search.podiums(p);
-        yes |= forFirst ? OutlookSearch::isFirst(pods, t) : OutlookSearch::inTopTwo(pods, t);
-        no |= forFirst ? OutlookSearch::notFirst(pods, t) : OutlookSearch::outsideTopTwo(pods, t);
+        auto reaches = [&](std::uint16_t pods) {
+            return forFirst ? OutlookSearch::isFirst(pods, t) : OutlookSearch::inTopTwo(pods, t);
+        };
+        auto misses = [&](std::uint16_t pods) {
+            return forFirst ? OutlookSearch::notFirst(pods, t) : OutlookSearch::outsideTopTwo(pods, t);
+        };
+        // Points alone give a superset of the podiums: the exact search is only
+        // needed when they leave this team's fate open.
+        std::uint16_t pods = m_search.podiumsByPoints(p);
+        if (reaches(pods) && misses(pods))
+            pods = m_search.podiums(p);
+        yes |= reaches(pods);
+        no |= misses(pods);
     }
     return !no ? Verdict::Always : (!yes ? Verdict::Never : Verdict::Sometimes);
 }

@@ -1,6 +1,7 @@
 #include "IntegerFeasibility.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <numeric>
 
@@ -20,8 +21,9 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 std::int64_t coefficientGcd(const Row &r)
 {
     std::int64_t g = 0;
-    for (int i = 0; i < C; ++i)
-        g = std::gcd(g, std::abs(r[i]));
+    for (int i = 0; i < C && g != 1; ++i)
+        if (r[i] != 0)
+            g = std::gcd(g, std::abs(r[i]));
     return g;
 }
 
@@ -34,6 +36,8 @@ bool normalise(Row &r, bool equality, bool &empty)
     empty = g == 0;
     if (g == 0)
         return equality ? r[C] == 0 : r[C] >= 0;
+    if (g == 1)
+        return true;
     if (equality && r[C] % g != 0)
         return false;
     for (int i = 0; i < C; ++i)
@@ -130,9 +134,29 @@ std::vector<Row> shadow(const std::vector<Row> &rows, int v, Slack slack)
     return out;
 }
 
+bool sameCoefficients(const Row &a, const Row &b) { return std::equal(a.begin(), a.begin() + C, b.begin()); }
+
+// Of rows with the same coefficients only the tightest (smallest constant) matters;
+// a row and its opposite contradict each other when their constants sum below zero.
+bool tidy(std::vector<Row> &rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end(), sameCoefficients), rows.end());
+    for (const Row &r : rows) {
+        Row opposite{};
+        for (int i = 0; i < C; ++i)
+            opposite[i] = -r[i];
+        opposite[C] = INT64_MIN;
+        const auto it = std::lower_bound(rows.begin(), rows.end(), opposite);
+        if (it != rows.end() && sameCoefficients(*it, opposite) && r[C] + (*it)[C] < 0)
+            return false;
+    }
+    return true;
+}
+
 bool solveInequalities(std::vector<Row> rows)
 {
-    if (!normaliseAll(rows, false))
+    if (!normaliseAll(rows, false) || !tidy(rows))
         return false;
     if (rows.empty())
         return true;
