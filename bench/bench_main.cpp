@@ -26,6 +26,7 @@
 #include <functional>
 
 void benchWallchart(const std::function<void(const char *, int, const std::function<void()> &)> &report);
+void benchOutlook();
 
 namespace {
 
@@ -213,6 +214,8 @@ int main(int argc, char **argv)
 
     if (wanted("wallchart"))
         benchWallchart(report);
+    if (wanted("outlook"))
+        benchOutlook();
 
     if (wanted("group screen opened and painted")) {
         QElapsedTimer first;
