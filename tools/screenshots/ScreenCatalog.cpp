@@ -16,6 +16,7 @@
 #include "BracketScreen.h"
 #include "FinalsScreen.h"
 
+#include <QFrame>
 #include <QLineEdit>
 
 #include <QTest>
@@ -50,6 +51,9 @@ std::vector<ScreenShot> all()
                                                  {"FrmGrupoC-after-last-round", K::GroupsDone}};
     for (const auto &[name, sample] : rounds)
         shots.push_back({name, sample, [] { return new GroupScreen('C'); }, nullptr, true});
+    // The keyboard on the top row: its ring.
+    shots.push_back({"FrmGrupoC-row-focused", K::GroupsDone, [] { return new GroupScreen('C'); },
+                     [](QWidget *w) { static_cast<GroupScreen *>(w)->rowInSlot(0)->setFocus(Qt::TabFocusReason); }});
     shots.push_back({"FrmGrupoyLlave", K::None, [] { return new StageChooser; }, nullptr});
     shots.push_back({"FrmgruposLLAVE-seeded", K::GroupsDone, [] { return new BracketScreen; },
                      [](QWidget *w) { hoverClock(w, 10); }});

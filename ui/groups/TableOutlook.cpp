@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 
 TableOutlook::TableOutlook(GroupSheet &sheet, const std::array<QFrame *, 4> &rows, QObject *parent)
@@ -80,11 +81,14 @@ bool TableOutlook::eventFilter(QObject *watched, QEvent *event)
     if (row && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         if (QWidget *surface = row->parentWidget())
             surface->update(row->geometry().adjusted(-4, -4, 4, 4));
-        // What hovering shows, shown where the keyboard is, for those who read rather than listen.
-        if (event->type() == QEvent::FocusIn)
-            QToolTip::showText(row->mapToGlobal(markArea().bottomLeft()), row->toolTip(), row);
-        else
-            QToolTip::hideText();
+        // What hovering shows, shown where the keyboard is, for those who read rather than
+        // listen; once the focus has settled, as the tip goes at every change of focus.
+        if (event->type() == QEvent::FocusIn) {
+            QTimer::singleShot(0, row, [row] {
+                if (row->hasFocus())
+                    QToolTip::showText(row->mapToGlobal(markArea().bottomLeft()), row->toolTip(), row);
+            });
+        }
     }
     return QObject::eventFilter(watched, event);
 }

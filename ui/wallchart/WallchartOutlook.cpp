@@ -49,12 +49,14 @@ void paintNotes(QPainter &p, const std::vector<Note> &notes, bool right)
 {
     if (notes.empty())
         return;
-    const QRectF box = outlookNotesArea(right);
+    // A hair inside the area: the printed's glyphs may run a little wider than measured.
+    const QRectF box = outlookNotesArea(right).adjusted(0.3, 0, -0.4, 0);
     text(p, QRectF(mm(box.x()), mm(box.y()), mm(box.width()), mm(3.4)),
-         (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, QStringLiteral("ÚLTIMA FECHA: QUIÉN SIGUE EN JUEGO"),
+         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("ÚLTIMA FECHA: EN JUEGO"),
          font(6.4, true), Palette::Night);
-    rule(p, QPointF(mm(box.left()), mm(box.y() + 3.5)), QPointF(mm(box.right()), mm(box.y() + 3.5)), Palette::GoldDeep,
-         0.35);
+    const QRectF whole = outlookNotesArea(right);
+    rule(p, QPointF(mm(whole.left()), mm(whole.y() + 3.5)), QPointF(mm(whole.right()), mm(whole.y() + 3.5)),
+         Palette::GoldDeep, 0.35);
     const QFont bold = font(5.4, true);
     const QFont plain = font(5.4, false);
     const int room = int((box.height() - kNotesHeading) / kNoteLine);

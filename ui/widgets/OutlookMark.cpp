@@ -58,7 +58,7 @@ void paint(QPainter &p, const QRectF &r, OutlookState state)
     case OutlookState::First: {
         // "1º" as a path, so that it keeps its size on paper as on the screen.
         QFont f = Fonts::font(9, true);
-        f.setPixelSize(qMax(1, qRound(d * 0.56)));
+        f.setPixelSize(qMax(1, qRound(d * 0.6)));
         QPainterPath glyph;
         glyph.addText(0, 0, f, QStringLiteral("1º"));
         const QRectF b = glyph.boundingRect();
