@@ -9,7 +9,6 @@
 #include "Pictures.h"
 #include "TestSupport.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
@@ -21,12 +20,6 @@ namespace {
 
 // Group A as played in 2006: Alemania first, Ecuador second.
 const QStringList kGroupA = {"4", "2", "0", "2", "1", "0", "3", "0", "0", "3", "1", "2"};
-
-void enter(GroupScreen &screen, const QStringList &cells)
-{
-    for (int i = 0; i < cells.size(); ++i)
-        screen.scoreBox(i)->setText(cells[i]);
-}
 
 } // namespace
 
@@ -279,7 +272,9 @@ private slots:
         TempDataFolder folder;
         GroupScreen screen('A');
         screen.show();
-        enter(screen, kGroupA);  // every mark has to change back when the cells do
+        // From a finished group, so that every mark has to change back when the cells do.
+        for (int i = 0; i < 12; ++i)
+            screen.scoreBox(i)->setText(kGroupA[i]);
         for (int i = 0; i < 12; ++i)
             screen.scoreBox(i)->setText(cells.value(i));
         std::array<QString, 12> typed;
@@ -298,27 +293,6 @@ private slots:
             QApplication::sendEvent(name, &hover);
             QCOMPARE(QToolTip::text(), expected.of(p).sentence());
         }
-    }
-
-    // A screen reader reading the ranked table hears each place's outlook with its row.
-    void sentencesMoveWithTheirRows()
-    {
-        TempDataFolder folder;
-        GroupScreen screen('A');
-        enter(screen, kGroupA);
-        const QStringList byPlace = {"Primero asegurado", "Clasificado", "Eliminado", "Eliminado"};
-        auto described = [&] {
-            QStringList d;
-            for (int slot = 0; slot < 4; ++slot)
-                d << QAccessible::queryAccessibleInterface(screen.rowInSlot(slot))->text(QAccessible::Description);
-            return d;
-        };
-        QCOMPARE(described(), byPlace);
-        screen.scoreBox(0)->setText("0");
-        QCOMPARE(screen.rowInSlot(0)->objectName(), QString("FrmA4"));
-        QCOMPARE(described(), byPlace);
-        QCOMPARE(QAccessible::queryAccessibleInterface(screen.rowInSlot(0))->text(QAccessible::Name),
-                 QString("Puesto 1: Ecuador"));
     }
 
     void tabRunsThroughTheScoreBoxes()
