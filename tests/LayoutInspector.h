@@ -6,6 +6,7 @@
 // Words a custom widget paints itself are within reach only where the widget tells
 // where and in what type it draws them (picture buttons, captioned pictures).
 
+#include "OutlookMark.h"
 #include "PictureButton.h"
 #include "Pictures.h"
 
@@ -232,14 +233,25 @@ inline void checkCrossings(const QList<QWidget *> &visible, QList<LayoutFlaw> &f
     }
 }
 
-// Two texts over each other: neither reads.
+// Two texts over each other: neither reads. A painted mark counts as a text: it must
+// stand clear of every word, flag and score box beside it.
 inline void checkOverlaps(const QList<QWidget *> &visible, QList<LayoutFlaw> &flaws)
 {
-    QList<std::pair<const QLabel *, QRect>> texts;
+    QList<std::pair<const QWidget *, QRect>> texts;
     for (const QWidget *w : visible) {
         auto *l = qobject_cast<const QLabel *>(w);
         if (l && !l->text().isEmpty() && !insideScrollArea(l))
             texts.append({l, keepClear(l)});
+    }
+    for (const QWidget *w : visible) {
+        if (!qobject_cast<const OutlookMark *>(w))
+            continue;
+        const QRect mark = inWindow(w);
+        for (const QWidget *c : visible) {
+            if (c != w && mustStayClear(c) && !qobject_cast<const QLabel *>(c) && keepClear(c).intersects(mark))
+                flaws.append({nameOf(w), QStringLiteral("overlaps"), QStringLiteral("it covers %1").arg(nameOf(c))});
+        }
+        texts.append({w, mark});
     }
     for (int i = 0; i < texts.size(); ++i) {
         for (int j = i + 1; j < texts.size(); ++j) {

@@ -1,9 +1,11 @@
 #include "GroupChooser.h"
 #include "GroupFile.h"
+#include "GroupOutlook.h"
 #include "GroupScreen.h"
 #include "GuiSupport.h"
 #include "PictureButton.h"
 #include "Navigation.h"
+#include "OutlookMark.h"
 #include "Pictures.h"
 #include "TestSupport.h"
 
@@ -12,6 +14,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QToolTip>
+
+namespace {
+
+// Group A as played in 2006: Alemania first, Ecuador second.
+const QStringList kGroupA = {"4", "2", "0", "2", "1", "0", "3", "0", "0", "3", "1", "2"};
+
+} // namespace
 
 class GroupScreenTest : public QObject {
     Q_OBJECT
@@ -239,6 +249,50 @@ private slots:
         QCOMPARE(child<QLineEdit>(&screen, "R_0")->text(), longText);
         screen.close();
         QVERIFY(folder.bytes("torveloB.txt").startsWith(longText.toLatin1() + "\r\n*\r\n"));
+    }
+
+    // Every row's mark, hover text and description follow the cells at each edit: a
+    // finished group settles every place, an early one leaves them all open.
+    void rowsShowTheirOutlook_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("states");  // by position: Open, Qualified, First, Eliminated
+        QStringList upset = kGroupA;
+        upset[0] = "0";  // Alemania loses to Costa Rica: Ecuador tops on goals
+        QTest::newRow("nothing played") << QStringList() << "OOOO";
+        QTest::newRow("first round") << QStringList{"1", "0", "2", "2"} << "OOOO";
+        QTest::newRow("as played") << kGroupA << "FEEQ";
+        QTest::newRow("re-ranked") << upset << "QEEF";
+        QTest::newRow("all goalless: level in every figure") << QStringList(12, "0") << "FQEE";
+    }
+    void rowsShowTheirOutlook()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(QString, states);
+        TempDataFolder folder;
+        GroupScreen screen('A');
+        screen.show();
+        // From a finished group, so that every mark has to change back when the cells do.
+        for (int i = 0; i < 12; ++i)
+            screen.scoreBox(i)->setText(kGroupA[i]);
+        for (int i = 0; i < 12; ++i)
+            screen.scoreBox(i)->setText(cells.value(i));
+        std::array<QString, 12> typed;
+        std::copy(cells.cbegin(), cells.cend(), typed.begin());
+        const GroupOutlook expected = computeOutlook('A', typed);
+        for (int p = 1; p <= 4; ++p) {
+            QFrame *row = child<QFrame>(&screen, QString("FrmA%1").arg(p));
+            auto *mark = row->findChild<OutlookMark *>();
+            QCOMPARE(int(mark->state()), QString("OQFE").indexOf(states[p - 1]));
+            QCOMPARE(mark->accessibleName(), expected.of(p).stateText());
+            QCOMPARE(row->toolTip(), expected.of(p).sentence());
+            QCOMPARE(row->accessibleDescription(), expected.of(p).sentence());
+            // Hovering the team's name shows its row's sentence.
+            QLabel *name = child<QLabel>(row, QString("A%1").arg(p));
+            QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), name->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(name, &hover);
+            QCOMPARE(QToolTip::text(), expected.of(p).sentence());
+        }
     }
 
     void tabRunsThroughTheScoreBoxes()

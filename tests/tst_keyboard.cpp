@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 
 namespace {
 
@@ -47,6 +48,36 @@ class KeyboardTest : public QObject {
 private slots:
     void initTestCase() { Fonts::install(); }
     void cleanup() { closeAllScreens(); }
+
+    // Past the last score box Tab walks down the table as it is ranked, each row showing
+    // its team's sentence, and then starts again at the first box.
+    void tabReachesEveryTeamsOutlook()
+    {
+        TempDataFolder folder;
+        auto *s = new GroupScreen('A');
+        Navigation::openModal(s);
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        // 2006's group A with Alemania beaten by Costa Rica: Ecuador first on goals.
+        const char *cells[] = {"0", "2", "0", "2", "1", "0", "3", "0", "0", "3", "1", "2"};
+        for (int i = 0; i < 12; ++i)
+            s->scoreBox(i)->setText(cells[i]);
+        s->scoreBox(11)->setFocus(Qt::TabFocusReason);
+        const QStringList teams = {"FrmA4", "FrmA1", "FrmA2", "FrmA3"};
+        const QStringList sentences = {"Primero asegurado", "Clasificado", "Eliminado", "Eliminado"};
+        for (int slot = 0; slot < 4; ++slot) {
+            press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), teams[slot]);
+            QCOMPARE(QToolTip::text(), sentences[slot]);
+        }
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), s->scoreBox(0));
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("FrmA3"));
+        // A click on the table leaves the keyboard where it was.
+        s->scoreBox(5)->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(s->rowInSlot(0), Qt::LeftButton, {}, QPoint(60, 10));
+        QCOMPARE(QApplication::focusWidget(), s->scoreBox(5));
+    }
 
     void tabIntoAScoreBoxShowsItsMatch()
     {

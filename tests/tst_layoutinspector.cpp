@@ -55,6 +55,14 @@ PictureButton *pictureButton(QWidget *parent, const char *name, const QString &w
     return b;
 }
 
+OutlookMark *mark(QWidget *parent, const QRect &geometry)
+{
+    auto *m = new OutlookMark(parent);
+    m->setObjectName(QStringLiteral("Marca"));
+    m->setGeometry(geometry);
+    return m;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Builder)
@@ -82,6 +90,7 @@ private slots:
             label(w, "Nota", QStringLiteral("Posicionando el Mouse encima del Icono"), {10, 80, 180, 60}, true);
             pictureButton(w, "Uno", QStringLiteral("ESTADIOS"), 9, {200, 10, 105, 97});
             pictureButton(w, "Dos", QStringLiteral("HISTORIA DE MUNDIALES"), 9, {200, 110, 105, 97});
+            mark(w, {108, 43, 18, 18});  // beside the centred name, within its label
         }) << QStringList();
 
         QTest::newRow("a name wider than its label") << Builder([](QWidget *w) {
@@ -127,6 +136,17 @@ private slots:
             label(w, "Estadio", QStringLiteral("Arena AufSchalke"), {10, 10, 140, 20});
             label(w, "Ciudad", QStringLiteral("Gelsenkirchen"), {40, 18, 140, 20});
         }) << QStringList{"Ciudad:overlaps"};
+
+        QTest::newRow("a mark on a name's words") << Builder([](QWidget *w) {
+            label(w, "Nombre", QStringLiteral("Serbia y Montenegro"), {10, 10, 130, 20});
+            mark(w, {110, 11, 18, 18});
+        }) << QStringList{"Marca:overlaps"};
+        QTest::newRow("a mark on a flag") << Builder([](QWidget *w) {
+            auto *flag = new FlagView(w);
+            flag->setObjectName(QStringLiteral("Bandera"));
+            flag->setGeometry(40, 40, 26, 20);
+            mark(w, {60, 40, 18, 18});
+        }) << QStringList{"Marca:overlaps"};
 
         QTest::newRow("a label past the window's edge") << Builder([](QWidget *w) {
             label(w, "Podio", QStringLiteral("1"), {150, 280, 40, 40});

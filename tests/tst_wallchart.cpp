@@ -1,6 +1,7 @@
 // The wallchart as a user gets it: a one-page PDF whose words are text, a 300 dpi PNG,
 // a failed export explained in Spanish, and the two commands of the main menu.
 
+#include "GroupOutlook.h"
 #include "GuiSupport.h"
 #include "MainMenu.h"
 #include "SampleData.h"
@@ -43,6 +44,21 @@ QString pdfTextIn(const QString &pdf, const QRectF &mm)
     auto pt = [](double v) { return QString::number(qRound(v / 25.4 * 72)); };
     return run(PDFTOTEXT, {"-enc", "UTF-8", "-r", "72", "-x", pt(mm.x()), "-y", pt(mm.y()), "-W", pt(mm.width()), "-H",
                            pt(mm.height()), pdf, "-"});
+}
+
+// Every word of the page with its box, in millimetres.
+QList<std::pair<QString, QRectF>> pdfWords(const QString &pdf)
+{
+    QList<std::pair<QString, QRectF>> words;
+    static const QRegularExpression word(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
+    auto it = word.globalMatch(run(PDFTOTEXT, {"-enc", "UTF-8", "-bbox", pdf, "-"}));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        auto mm = [&m](int i) { return m.captured(i).toDouble() * 25.4 / 72; };
+        words.append({m.captured(5), QRectF(QPointF(mm(1), mm(2)), QPointF(mm(3), mm(4)))});
+    }
+    return words;
 }
 
 int pdfPages(const QString &pdf)
@@ -125,6 +141,58 @@ private slots:
         for (const TeamEntry &t : TournamentData::teams())
             QVERIFY2(!podium.contains(t.displayName), qPrintable(t.displayName));
         QVERIFY(!QFile::exists(folder.file("torvelollave.txt")));
+    }
+
+    // Beside every table row its mark, clear of every word; the team's name whole before
+    // it. In the last round each half's notes on the open teams keep to their own place.
+    void outlookMarksAndNotesKeepClear_data()
+    {
+        QTest::addColumn<int>("sample");
+        QTest::newRow("nothing played") << int(SampleData::Kind::None);
+        QTest::newRow("last round") << int(SampleData::Kind::GroupsInLastRound);
+        QTest::newRow("groups done") << int(SampleData::Kind::GroupsDone);
+    }
+    void outlookMarksAndNotesKeepClear()
+    {
+        QFETCH(int, sample);
+        TempDataFolder folder;
+        RecordingNotifier notes;
+        SampleData::prepare(SampleData::Kind(sample));
+        const QString pdf = folder.file("planilla.pdf");
+        QVERIFY(Wallchart::exportTo(pdf, Wallchart::Format::Pdf));
+        const auto words = pdfWords(pdf);
+        QVERIFY(words.size() > 100);
+        const TournamentSnapshot s = TournamentSnapshot::fromFiles();
+        for (int g = 0; g < 8; ++g) {
+            for (int rank = 0; rank < 4; ++rank) {
+                const QRectF mark = Wallchart::outlookMarkAreaMm(g, rank);
+                const QRectF name = Wallchart::rowNameAreaMm(g, rank);
+                QStringList inName;
+                for (const auto &[w, box] : words) {
+                    QVERIFY2(!box.intersects(mark), qPrintable(QString("%1 runs into a mark").arg(w)));
+                    if (name.contains(box.center()))
+                        inName << w;
+                }
+                QCOMPARE(inName.join(' '), s.groups[g].rows[rank].team->groupScreenName);
+            }
+        }
+        for (bool right : {false, true}) {
+            const QRectF area = Wallchart::outlookNotesAreaMm(right);
+            bool open = false;
+            for (int g = right ? 4 : 0; g < (right ? 8 : 4); ++g) {
+                const GroupOutlook o = computeOutlook(s.groups[g].group, s.groups[g].cells);
+                for (const TeamOutlook &t : o.teams)
+                    open = open || (o.lastRound() && t.state == OutlookState::Open);
+            }
+            int inside = 0;
+            for (const auto &[w, box] : words) {
+                if (box.intersects(area)) {
+                    QVERIFY2(area.contains(box), qPrintable(QString("%1 crosses the notes' edge").arg(w)));
+                    ++inside;
+                }
+            }
+            QCOMPARE(inside > 0, open);
+        }
     }
 
     void pngIsTheA4PageAt300Dpi()

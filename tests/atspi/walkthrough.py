@@ -290,6 +290,14 @@ def run(session):
         raise Failure("points read as %s, expected %s" % (points, expected_points))
     log("  points in reading order: %s" % points)
 
+    log("group A: Tab past the last box reads each place's outlook")
+    for place, outlook in ((1, "Primero asegurado"), (2, "Clasificado")):
+        key("Tab")
+        row = session.wait_focus(GROUP_A, "Puesto %d: %s" % (place, GROUP_A_RANKED[place - 1][0]))
+        if row.get_description() != outlook:
+            raise Failure("place %d is described as '%s', not '%s'" % (place, row.get_description(), outlook))
+    log("  the first two rows say: first place assured, through")
+
     log("closing group A and the chooser with Escape")
     key("Escape")
     session.wait_gone(GROUP_A)

@@ -100,6 +100,12 @@ void prepare(Kind kind)
     case Kind::GroupsDone:
         writeGroups(12, false);
         break;
+    case Kind::GroupsBeforeLastRound:
+        writeGroups(8, false);
+        break;
+    case Kind::GroupsInLastRound:
+        writeGroups(10, false);
+        break;
     case Kind::MidKnockout:
         writeGroups(12, false);
         writeBracket(false);

@@ -8,6 +8,8 @@ enum class Kind {
     None,          // no files at all
     GroupsPartly,  // a few group matches played, one invalid entry left in group C
     GroupsDone,    // every group complete, no knockout score
+    GroupsBeforeLastRound,  // every group with its first four matches played
+    GroupsInLastRound,      // every group with one match of its last round still to play
     MidKnockout,   // round of 16 played with extra time and penalties, quarter-finals under way
     Complete,      // the whole tournament to the final
 

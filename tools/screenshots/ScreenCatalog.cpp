@@ -16,6 +16,7 @@
 #include "BracketScreen.h"
 #include "FinalsScreen.h"
 
+#include <QFrame>
 #include <QLineEdit>
 
 #include <QTest>
@@ -43,6 +44,16 @@ std::vector<ScreenShot> all()
     shots.push_back({"FrmGrupoC-invalid", K::GroupsPartly, [] { return new GroupScreen('C'); },
                      [](QWidget *w) { hoverClock(w, 6); }});
     shots.push_back({"FrmGrupoH-complete", K::GroupsDone, [] { return new GroupScreen('H'); }, nullptr});
+    // What each team can still reach, before, during and after the last round; group C
+    // has the longest name beside its mark.
+    const std::pair<const char *, K> rounds[] = {{"FrmGrupoC-before-last-round", K::GroupsBeforeLastRound},
+                                                 {"FrmGrupoC-last-round", K::GroupsInLastRound},
+                                                 {"FrmGrupoC-after-last-round", K::GroupsDone}};
+    for (const auto &[name, sample] : rounds)
+        shots.push_back({name, sample, [] { return new GroupScreen('C'); }, nullptr, true});
+    // The keyboard on the top row: its ring.
+    shots.push_back({"FrmGrupoC-row-focused", K::GroupsDone, [] { return new GroupScreen('C'); },
+                     [](QWidget *w) { static_cast<GroupScreen *>(w)->rowInSlot(0)->setFocus(Qt::TabFocusReason); }});
     shots.push_back({"FrmGrupoyLlave", K::None, [] { return new StageChooser; }, nullptr});
     shots.push_back({"FrmgruposLLAVE-seeded", K::GroupsDone, [] { return new BracketScreen; },
                      [](QWidget *w) { hoverClock(w, 10); }});

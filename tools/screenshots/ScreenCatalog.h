@@ -14,6 +14,7 @@ struct ScreenShot {
     SampleData::Kind sample;
     std::function<QWidget *()> make;
     std::function<void(QWidget *)> afterShow;  // e.g. hover a clock
+    bool alsoScaled = false;                   // its picture also at one and a half
 };
 
 namespace ScreenCatalog {

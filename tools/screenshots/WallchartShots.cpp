@@ -16,7 +16,10 @@ void renderAll(const QString &folder)
     const struct {
         const char *name;
         K sample;
-    } pages[] = {{"planilla-vacia", K::None}, {"planilla-a-medias", K::MidKnockout}, {"planilla-2006", K::Complete}};
+    } pages[] = {{"planilla-vacia", K::None},
+                 {"planilla-ultima-fecha", K::GroupsInLastRound},
+                 {"planilla-a-medias", K::MidKnockout},
+                 {"planilla-2006", K::Complete}};
     // 150 dots per inch: every word of the printed page readable at full size on screen.
     const QSize size(1754, 1240);
     for (const auto &page : pages) {

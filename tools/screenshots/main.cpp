@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
@@ -53,6 +54,17 @@ int main(int argc, char **argv)
         const QString file = out + QLatin1Char('/') + shot.name + QStringLiteral(".png");
         screen->grab().save(file);
         std::printf("%s\n", qPrintable(file));
+        if (shot.alsoScaled) {
+            // The same window on a screen set to one and a half, as QT_SCALE_FACTOR=1.5 shows it.
+            constexpr qreal kScale = 1.5;
+            QPixmap scaled(screen->size() * kScale);
+            scaled.setDevicePixelRatio(kScale);
+            scaled.fill(Qt::transparent);
+            screen->render(&scaled);
+            const QString scaledFile = out + QLatin1Char('/') + shot.name + QStringLiteral("@1.5x.png");
+            scaled.save(scaledFile);
+            std::printf("%s\n", qPrintable(scaledFile));
+        }
         screen->setAttribute(Qt::WA_DeleteOnClose);
         screen->close();
         QApplication::processEvents();

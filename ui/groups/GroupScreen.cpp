@@ -7,6 +7,7 @@
 #include "GroupFile.h"
 #include "MatchInfoPanel.h"
 #include "Pictures.h"
+#include "TableOutlook.h"
 #include "TournamentData.h"
 
 #include <QFrame>
@@ -56,6 +57,7 @@ GroupScreen::GroupScreen(char group, QWidget *parent)
     buildMatches();
 
     m_sheet.reset();
+    m_outlook = new TableOutlook(m_sheet, m_rows, this);
     connect(&m_sheet, &GroupSheet::statStored, this,
             [this](int t, Stat s, qint16 v) { showFigure(t - 1, int(s), QString::number(v)); });
     connect(&m_sheet, &GroupSheet::orderChanged, this, &GroupScreen::placeRows);
@@ -91,8 +93,11 @@ void GroupScreen::nameRows()
         QFrame *row = rowInSlot(slot);
         if (m_matchesHeading)
             row->stackUnder(m_matchesHeading);
-        AccessibleNames::set(row, AccessibleNames::tableRow(slot + 1, teams[m_sheet.displayOrder()[slot] - 1].groupScreenName));
+        AccessibleNames::set(row, AccessibleNames::tableRow(slot + 1, teams[m_sheet.displayOrder()[slot] - 1].groupScreenName),
+                             row->accessibleDescription());
     }
+    // Tab goes on from the last score box down the table as it reads.
+    m_outlook->chainAfter(m_boxes[11]);
 }
 
 void GroupScreen::showFigure(int row, int stat, const QString &value)
@@ -113,6 +118,8 @@ void GroupScreen::paintBackground(QPainter &p) const
     p.setPen(QPen(Palette::GoldDeep, 1.5));
     p.setBrush(QColor(255, 255, 255, 18));
     p.drawRoundedRect(QRectF(kRight, kTableTop, kRightWidth, kSlotTop + 4 * kSlotPitch - kTableTop + 2), 6, 6);
+    if (m_outlook)
+        m_outlook->paintFocus(p);
     p.setPen(Qt::NoPen);
     for (int m = 0; m < 6; ++m) {
         p.setBrush(m % 2 ? QColor(255, 255, 255, 16) : QColor(255, 255, 255, 34));

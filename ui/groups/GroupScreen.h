@@ -13,6 +13,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class MatchInfoPanel;
+class TableOutlook;
 
 class GroupScreen : public Screen {
     Q_OBJECT
@@ -24,6 +25,7 @@ public:
     QLineEdit *scoreBox(int i) const { return m_boxes.at(i); }
     // The row frame standing in table slot `slot` (0 = top).
     QFrame *rowInSlot(int slot) const;
+    const TableOutlook &outlook() const { return *m_outlook; }
 
     static QString caption(char group);
     static QRect rowSlot(int slot);  // geometry of a table slot
@@ -51,4 +53,5 @@ private:
     QLabel *m_fecha = nullptr;
     QLabel *m_estadio = nullptr;
     MatchInfoPanel *m_panel = nullptr;
+    TableOutlook *m_outlook = nullptr;
 };

@@ -52,10 +52,18 @@ void paintGroups(QPainter &p, const TournamentSnapshot &s);
 void paintKnockout(QPainter &p, const TournamentSnapshot &s);
 void paintPodium(QPainter &p, const TournamentSnapshot &s);
 void paintFooter(QPainter &p);
+// What the open teams of groups in their last round still need, in the free middle of
+// each quarter-final column; and the key to the marks, in a line from `left` on
+// (returns where it ends).
+void paintOutlookNotes(QPainter &p, const TournamentSnapshot &s);
+double paintOutlookKey(QPainter &p, double left, double top, double height);
 
 // Where the parts lie, in millimetres.
 QRectF groupsArea();
 QRectF knockoutArea();
 QRectF podiumArea();
+QRectF outlookMarkArea(int group, int rank);
+QRectF rowNameArea(int group, int rank);
+QRectF outlookNotesArea(bool right);
 
 } // namespace WallchartDrawing

@@ -1,6 +1,9 @@
 #include "WallchartPage.h"
 
 #include "Fonts.h"
+#include "GroupOutlook.h"
+#include "OutlookMark.h"
+#include "ScoreCell.h"
 #include "TournamentSnapshot.h"
 #include "WallchartDrawing.h"
 
@@ -23,6 +26,12 @@ constexpr double kResultHeight = 2.7;
 constexpr double kTableHeight = kBarHeight + 4 * kRowHeight + 0.8 + 6 * kResultHeight + 0.8;
 constexpr double kRowGap = 2.5;
 constexpr double kFigureWidth = 4.0;
+constexpr double kMarkSize = 3.0;     // the outlook mark at the end of the name column
+constexpr double kMarkGap = 0.7;      // between the mark and the first figure
+
+double tableX(int g) { return kMargin + (g % 4) * (kTableWidth + kTableGap); }
+double tableY(int g) { return kGroupsTop + (g / 4) * (kTableHeight + kRowGap); }
+double figuresLeftOf(double x) { return x + kTableWidth - 1 - kStatCount * kFigureWidth; }
 
 
 // "9 de Junio - 13:00 Hs." -> "9 de Junio": the day is enough beside a group result.
@@ -31,7 +40,9 @@ QString dayOf(const QString &dateTime) { return dateTime.section(QStringLiteral(
 void paintTable(QPainter &p, const GroupTable &table, double x, double y)
 {
     const double w = kTableWidth;
-    const double figuresLeft = x + w - 1 - kStatCount * kFigureWidth;
+    const double figuresLeft = figuresLeftOf(x);
+    const double markLeft = figuresLeft - kMarkGap - kMarkSize;
+    const GroupOutlook outlook = computeOutlook(table.group, table.cells);
     // Title bar with the figures' column heads.
     const QRectF bar = area(x, y, w, kBarHeight);
     QLinearGradient band(bar.topLeft(), bar.bottomLeft());
@@ -51,8 +62,10 @@ void paintTable(QPainter &p, const GroupTable &table, double x, double y)
         p.fillRect(area(x, ry, w, kRowHeight), r % 2 ? kStripe : kPaper);
         text(p, area(x + 0.4, ry, 2.8, kRowHeight), Qt::AlignCenter, QString::number(r + 1), font(6, true), kMuted);
         flag(p, row.team->flagKey, area(x + 3.6, ry + 0.45, 4.4, 3.3));
-        text(p, area(x + 9, ry, figuresLeft - x - 9.5, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        text(p, area(x + 9, ry, markLeft - x - 9.5, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
              row.team->groupScreenName, font(7, true), Palette::Ink);
+        OutlookMarks::paint(p, area(markLeft, ry + (kRowHeight - kMarkSize) / 2, kMarkSize, kMarkSize),
+                            outlook.of(row.team->position).state);
         for (int f = 0; f < kStatCount; ++f) {
             const bool points = f == int(Stat::PUN);
             text(p, area(figuresLeft + f * kFigureWidth, ry, kFigureWidth, kRowHeight), Qt::AlignCenter,
@@ -164,21 +177,34 @@ void paintHeader(QPainter &p)
 
 void paintGroups(QPainter &p, const TournamentSnapshot &s)
 {
-    for (int g = 0; g < TournamentData::kGroupCount; ++g) {
-        const double x = kMargin + (g % 4) * (kTableWidth + kTableGap);
-        const double y = kGroupsTop + (g / 4) * (kTableHeight + kRowGap);
-        paintTable(p, s.groups[g], x, y);
-    }
+    for (int g = 0; g < TournamentData::kGroupCount; ++g)
+        paintTable(p, s.groups[g], tableX(g), tableY(g));
+}
+
+QRectF outlookMarkArea(int group, int rank)
+{
+    const double x = tableX(group);
+    return {figuresLeftOf(x) - kMarkGap - kMarkSize, tableY(group) + kBarHeight + rank * kRowHeight
+                                                        + (kRowHeight - kMarkSize) / 2, kMarkSize, kMarkSize};
+}
+
+QRectF rowNameArea(int group, int rank)
+{
+    const double x = tableX(group);
+    return {x + 9, tableY(group) + kBarHeight + rank * kRowHeight, figuresLeftOf(x) - kMarkGap - kMarkSize - x - 9.5,
+            kRowHeight};
 }
 
 void paintFooter(QPainter &p)
 {
     const double y = kPageHeightMm - kMargin - 2.6;
     const QFont small = font(5.2, false);
-    text(p, area(kMargin, y, 200, 2.6), Qt::AlignLeft | Qt::AlignVCenter,
-         QStringLiteral("J: jugados · G: ganados · E: empatados · P: perdidos · GF: goles a favor · GC: goles en contra · "
-                        "Dif: diferencia · Ptos: puntos · TE: tiempo extra · pen.: penales"),
-         small, kMuted);
+    const QString abbreviations =
+        QStringLiteral("J: jugados · G: ganados · E: empatados · P: perdidos · GF: goles a favor · GC: goles en contra · "
+                       "Dif: diferencia · Ptos: puntos · TE: tiempo extra · pen.: penales");
+    text(p, area(kMargin, y, 200, 2.6), Qt::AlignLeft | Qt::AlignVCenter, abbreviations, small, kMuted);
+    // The key to the table marks goes on in the same line, after the abbreviations.
+    paintOutlookKey(p, kMargin + QFontMetricsF(small).horizontalAdvance(abbreviations) / kUnitsPerMm + 5, y, 2.6);
     text(p, area(kPageWidthMm - kMargin - 80, y, 80, 2.6), Qt::AlignRight | Qt::AlignVCenter,
          QStringLiteral("Torvelo Alemania 2006 · Quelmar Software"), small, kMuted);
 }
@@ -190,6 +216,12 @@ namespace Wallchart {
 QSizeF pageSizeMm() { return {WallchartDrawing::kPageWidthMm, WallchartDrawing::kPageHeightMm}; }
 
 QRectF podiumAreaMm() { return WallchartDrawing::podiumArea(); }
+
+QRectF outlookMarkAreaMm(int group, int rank) { return WallchartDrawing::outlookMarkArea(group, rank); }
+
+QRectF rowNameAreaMm(int group, int rank) { return WallchartDrawing::rowNameArea(group, rank); }
+
+QRectF outlookNotesAreaMm(bool right) { return WallchartDrawing::outlookNotesArea(right); }
 
 void paint(QPainter &painter, const QRectF &target, const TournamentSnapshot &snapshot)
 {
@@ -205,6 +237,7 @@ void paint(QPainter &painter, const QRectF &target, const TournamentSnapshot &sn
     paintHeader(painter);
     paintGroups(painter, snapshot);
     paintKnockout(painter, snapshot);
+    paintOutlookNotes(painter, snapshot);
     paintPodium(painter, snapshot);
     paintFooter(painter);
     painter.restore();

@@ -19,4 +19,11 @@ void paint(QPainter &painter, const QRectF &target, const TournamentSnapshot &sn
 // Where the champion, runner-up and third stand on the page, in millimetres.
 QRectF podiumAreaMm();
 
+// Group g's (0 = A) table row at `rank` (0 = top): where its outlook mark stands and
+// where its team's name may run, in millimetres.
+QRectF outlookMarkAreaMm(int group, int rank);
+QRectF rowNameAreaMm(int group, int rank);
+// The notes on the open teams of the last round: groups A to D on the left, E to H on the right.
+QRectF outlookNotesAreaMm(bool right);
+
 } // namespace Wallchart
