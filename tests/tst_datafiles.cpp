@@ -206,24 +206,13 @@ private slots:
         QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     }
 
-    // Also when a file still to be renamed is a link: its target, in another folder,
-    // is completed as well.
-    void renameCutHalfWayIsCompletedAtTheNextStart_data()
-    {
-        QTest::addColumn<bool>("linked");
-        QTest::newRow("plain files") << false;
-        QTest::newRow("last file a link") << true;
-    }
+    // The last file is a link to a file in another folder: its rename is completed too.
     void renameCutHalfWayIsCompletedAtTheNextStart()
     {
-        QFETCH(bool, linked);
         TempDataFolder folder;
         QTemporaryDir synced;
-        if (linked) {
-            QFile pen(synced.filePath("pen.txt"));
-            QVERIFY(pen.open(QIODevice::WriteOnly));
-            QVERIFY(QFile::link(pen.fileName(), folder.file("torveloPENcuar.txt")));
-        }
+        QFile pen(synced.filePath("pen.txt"));
+        QVERIFY(pen.open(QIODevice::WriteOnly) && QFile::link(pen.fileName(), folder.file("torveloPENcuar.txt")));
         StoredFiles set(kBracket);
         QVERIFY(set.save(bracketOf("1")));
         FileErrors::inject("torvelocuar.txt", FileErrors::Step::Rename, EIO);
@@ -235,8 +224,8 @@ private slots:
         for (const QString &name : kBracket)
             QCOMPARE(DataFolder::readLines(name, 16), QStringList(name.contains("Oct") ? 16 : 8, "2"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::System).size(), 6);
-        QCOMPARE(QFileInfo(folder.file("torveloPENcuar.txt")).isSymLink(), linked);
-        QCOMPARE(QDir(synced.path()).entryList(QDir::Files).size(), linked ? 1 : 0);
+        QVERIFY(QFileInfo(folder.file("torveloPENcuar.txt")).isSymLink());
+        QCOMPARE(QDir(synced.path()).entryList(QDir::Files), QStringList{"pen.txt"});
     }
 
     // A data file that is a link to a regular file (kept in a synced folder) stays a

@@ -4,11 +4,8 @@
 #include "TestSupport.h"
 #include "WallchartCommands.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -35,26 +32,20 @@ private slots:
         QVERIFY(QtSpanish::install());
         TempDataFolder folder;
         QStringList shown;
-        QTimer::singleShot(0, qApp, [&] {
-            QWidget *dialog = QApplication::activeModalWidget();
-            for (QWidget *w : dialog ? dialog->findChildren<QWidget *>() : QList<QWidget *>()) {
-                if (auto *label = qobject_cast<QLabel *>(w))
-                    shown << label->text();
-                if (auto *button = qobject_cast<QAbstractButton *>(w))
-                    shown << button->text();
-                if (auto *group = qobject_cast<QGroupBox *>(w))
-                    shown << group->title();
-                for (int i = 0; qobject_cast<QComboBox *>(w) && i < qobject_cast<QComboBox *>(w)->count(); ++i)
-                    shown << qobject_cast<QComboBox *>(w)->itemText(i);
-            }
-            if (dialog)
-                dialog->close();
-        });
+        if (where != "menu") {
+            QTimer::singleShot(0, qApp, [&] {
+                QWidget *dialog = QApplication::activeModalWidget();
+                for (QWidget *w : dialog ? dialog->findChildren<QWidget *>() : QList<QWidget *>()) {
+                    shown << w->property("text").toString() << w->property("title").toString();  // labels, buttons
+                    for (int i = 0; qobject_cast<QComboBox *>(w) && i < qobject_cast<QComboBox *>(w)->count(); ++i)
+                        shown << qobject_cast<QComboBox *>(w)->itemText(i);
+                }
+                if (dialog)
+                    dialog->close();
+            });
+            where == "export" ? void(Wallchart::exportWithDialog(nullptr)) : Wallchart::printWithDialog(nullptr);
+        }
         ScoreBox box;
-        if (where == "export")
-            Wallchart::exportWithDialog(nullptr);
-        else if (where == "print")
-            Wallchart::printWithDialog(nullptr);
         std::unique_ptr<QMenu> menu(box.contextMenu());
         for (QAction *a : where == "menu" ? menu->actions() : QList<QAction *>())
             shown << a->text().section('\t', 0, 0);
