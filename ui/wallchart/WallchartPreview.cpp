@@ -4,9 +4,11 @@
 #include "WallchartCommands.h"
 #include "WallchartExport.h"
 
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 
 namespace Wallchart {
 
@@ -20,6 +22,10 @@ void previewWithDialog(QWidget *parent)
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("vistaPreviaPlanillaDialogo"));
     dialog.setWindowTitle(QStringLiteral("Vista previa de impresión"));
+    // Qt's own size shows the landscape sheet as a strip too small to read: most of the
+    // screen instead.
+    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        dialog.resize(screen->availableSize() * 0.85);
     if (auto *page = dialog.findChild<QPrintPreviewWidget *>())
         page->setAccessibleName(QStringLiteral("Planilla tal como saldrá impresa"));
     // The same painting as printing, on the preview's pages and, when the user prints
