@@ -4,6 +4,7 @@
 #include "FolderLock.h"
 #include "MessageBoxes.h"
 #include "Program.h"
+#include "QtSpanish.h"
 #include "SessionEnd.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@ int main(int argc, char **argv)
     // instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
+    // Before anything is shown: the first box may already carry Qt's standard buttons.
+    QtSpanish::install();
     QApplication::setApplicationName(QStringLiteral("torvelo"));
     QApplication::setApplicationVersion(QStringLiteral(TORVELO_VERSION));
     // No display name: Qt would append it to every window title, and each screen's

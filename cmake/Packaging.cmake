@@ -56,8 +56,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Not a game, and not a tool for the system: a program for following a tournament.
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps derives the run-time libraries from the binary. Flags and fonts are
-# compiled into the program, so nothing else is needed at run time.
+# dpkg-shlibdeps derives the run-time libraries from the binary and adds them to these.
+# Flags and fonts are compiled into the program; Qt's own Spanish texts (its dialogs,
+# standard buttons and context menus) come from Debian's package of Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

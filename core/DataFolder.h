@@ -39,8 +39,8 @@ ReadResult read(const QString &fileName, int maxLines);
 // The lines of read(): none when the file is missing or unreadable.
 QStringList readLines(const QString &fileName, int maxLines);
 
-// Replaces the file atomically, creating the folder if needed; a line break inside a
-// line is written as a blank. On failure the old file stays as it was, the notifier
+// Replaces the file atomically (through a link to a regular file, the file it leads
+// to), creating the folder if needed; a line break inside a line is written as a blank. On failure the old file stays as it was, the notifier
 // is told, and false is returned.
 bool writeLines(const QString &fileName, const QStringList &lines);
 

@@ -51,7 +51,7 @@ QString reason(int error)
     case ELOOP:
         return QStringLiteral("demasiados enlaces simbólicos encadenados");
     case ENAMETOOLONG:
-        return QStringLiteral("el nombre de la carpeta es demasiado largo");
+        return QStringLiteral("el nombre del archivo o de su carpeta es demasiado largo");
     case EMFILE:
     case ENFILE:
     case ENOMEM:

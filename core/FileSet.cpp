@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cerrno>
 #include <cstdlib>
@@ -16,34 +18,52 @@ namespace {
 
 QByteArray native(const QString &fileName) { return QFile::encodeName(DataFolder::filePath(fileName)); }
 
-SaveOutcome failure(const QString &fileName, const QString &reason)
+SaveOutcome failure(const QString &path, const QString &reason)
 {
-    return {false, QDir::toNativeSeparators(DataFolder::filePath(fileName)), reason};
+    return {false, QDir::toNativeSeparators(path), reason};
 }
 
 // Makes renames and removals in the folder survive a power cut too.
-void syncFolder()
+void syncFolder(const QString &folder = DataFolder::path())
 {
-    const int fd = ::open(QFile::encodeName(DataFolder::path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
 }
 
-// Writes `bytes` to a new temporary file beside `fileName`; returns its name, or the
-// error number.
-int writeTemporary(const QString &fileName, const QByteArray &bytes, QString *tempName)
+// Where a data file's save goes. A symbolic link to a regular file (a fan who keeps the
+// files in a synced folder) is kept: the file it leads to is replaced instead, so that
+// it never goes stale behind the link's back. A link that leads nowhere, or to anything
+// but a regular file, is replaced like a file.
+QString savedPath(const QString &fileName)
+{
+    const QString path = DataFolder::filePath(fileName);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return path;
+    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return path;
+    const QString target = QFileInfo(path).canonicalFilePath();
+    return target.isEmpty() ? path : target;
+}
+
+// Writes `bytes` to a new temporary file beside `path`, the place of the data file
+// `fileName`; returns the temporary's full path, or the error number.
+int writeTemporary(const QString &fileName, const QString &path, const QByteArray &bytes, QString *tempPath)
 {
     if (const int error = FileErrors::injected(fileName, FileErrors::Step::Write))
         return error;
-    QByteArray pattern = native(fileName) + ".XXXXXX";
+    // Beside the file it replaces: a rename is atomic only within one file system.
+    QByteArray pattern = QFile::encodeName(path) + ".XXXXXX";
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0)
         return errno;
     // mkostemp leaves the file readable by its owner only; data files are ordinary files.
     ::fchmod(fd, 0644);
-    *tempName = QFile::decodeName(pattern).section(QLatin1Char('/'), -1);
+    *tempPath = QFile::decodeName(pattern);
     qsizetype done = 0;
     int error = 0;
     while (done < bytes.size() && !error) {
@@ -62,11 +82,18 @@ int writeTemporary(const QString &fileName, const QByteArray &bytes, QString *te
     return error;
 }
 
-int renameInto(const QString &tempName, const QString &fileName)
+int renameInto(const QString &tempPath, const QString &fileName, const QString &path)
 {
     if (const int error = FileErrors::injected(fileName, FileErrors::Step::Rename))
         return error;
-    return ::rename(native(tempName).constData(), native(fileName).constData()) == 0 ? 0 : errno;
+    return ::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(path).constData()) == 0 ? 0 : errno;
+}
+
+// A name in the list of pending renames: bare within the data folder, full elsewhere
+// (the target of a link).
+QString listedPath(const QString &entry)
+{
+    return QDir::isAbsolutePath(entry) ? entry : DataFolder::filePath(entry);
 }
 
 void completePendingRenames()
@@ -74,13 +101,18 @@ void completePendingRenames()
     const DataFolder::ReadResult list = DataFolder::read(FileSet::pendingListName(), 64);
     if (list.status == DataFolder::ReadResult::Missing)
         return;
+    QSet<QString> folders{DataFolder::path()};
     for (const QString &line : list.lines) {
         const QString temp = line.section(QLatin1Char('\t'), 0, 0);
         const QString target = line.section(QLatin1Char('\t'), 1, 1);
-        if (!temp.isEmpty() && !target.isEmpty() && QFileInfo::exists(DataFolder::filePath(temp)))
-            ::rename(native(temp).constData(), native(target).constData());
+        if (!temp.isEmpty() && !target.isEmpty() && QFileInfo::exists(listedPath(temp))) {
+            const QString to = listedPath(target);
+            ::rename(QFile::encodeName(listedPath(temp)).constData(), QFile::encodeName(to).constData());
+            folders.insert(QFileInfo(to).absolutePath());
+        }
     }
-    syncFolder();
+    for (const QString &folder : folders)
+        syncFolder(folder);
     ::unlink(native(FileSet::pendingListName()).constData());
     syncFolder();
 }
@@ -88,7 +120,7 @@ void completePendingRenames()
 void removeTemporaries(const QStringList &temps)
 {
     for (const QString &t : temps)
-        ::unlink(native(t).constData());
+        ::unlink(QFile::encodeName(t).constData());
 }
 
 } // namespace
@@ -102,57 +134,66 @@ SaveOutcome write(const QList<Content> &files)
     if (files.isEmpty())
         return {};
     const QString folder = DataFolder::path();
+    const QString first = DataFolder::filePath(files.first().fileName);
     if (folder.isEmpty())
-        return failure(files.first().fileName, FileErrors::reason(ENOENT));
+        return failure(first, FileErrors::reason(ENOENT));
     if (!QDir().mkpath(folder)) {
         const int error = ::mkdir(QFile::encodeName(folder).constData(), 0755) == 0 ? 0 : errno;
-        return failure(files.first().fileName, FileErrors::reason(error == EEXIST ? ENOTDIR : error));
+        return failure(first, FileErrors::reason(error == EEXIST ? ENOTDIR : error));
     }
     completePendingRenames();
 
-    QStringList temps;
+    QStringList paths, temps;
+    QSet<QString> folders{folder};
     for (const Content &file : files) {
         // A folder in the file's place would refuse the rename only after others were done.
         struct stat info {};
         if (::lstat(native(file.fileName).constData(), &info) == 0 && S_ISDIR(info.st_mode)) {
             removeTemporaries(temps);
-            return failure(file.fileName, FileErrors::notRegularFile());
+            return failure(DataFolder::filePath(file.fileName), FileErrors::notRegularFile());
         }
+        const QString path = savedPath(file.fileName);
         QString temp;
-        if (const int error = writeTemporary(file.fileName, DataFolder::fileBytes(file.lines), &temp)) {
+        if (const int error = writeTemporary(file.fileName, path, DataFolder::fileBytes(file.lines), &temp)) {
             removeTemporaries(temps);
-            return failure(file.fileName, FileErrors::reason(error));
+            return failure(path, FileErrors::reason(error));
         }
+        paths << path;
         temps << temp;
+        folders.insert(QFileInfo(path).absolutePath());
     }
 
     if (files.size() > 1) {
         // The commit point: once the list is in place, the save is completed even if
         // this run dies before the last rename.
         QByteArray list;
-        for (int i = 0; i < files.size(); ++i)
-            list += DataFolder::encode(temps[i] + QLatin1Char('\t') + files[i].fileName) + "\r\n";
+        for (int i = 0; i < files.size(); ++i) {
+            const bool inFolder = paths[i] == DataFolder::filePath(files[i].fileName);
+            const QString temp = inFolder ? temps[i].section(QLatin1Char('/'), -1) : temps[i];
+            list += DataFolder::encode(temp + QLatin1Char('\t') + (inFolder ? files[i].fileName : paths[i])) + "\r\n";
+        }
         QString listTemp;
-        int error = writeTemporary(pendingListName(), list, &listTemp);
-        if (!error && ::rename(native(listTemp).constData(), native(pendingListName()).constData()) != 0) {
+        int error = writeTemporary(pendingListName(), DataFolder::filePath(pendingListName()), list, &listTemp);
+        if (!error && ::rename(QFile::encodeName(listTemp).constData(), native(pendingListName()).constData()) != 0) {
             error = errno;
-            ::unlink(native(listTemp).constData());
+            ::unlink(QFile::encodeName(listTemp).constData());
         }
         if (error) {
             removeTemporaries(temps);
-            return failure(files.first().fileName, FileErrors::reason(error));
+            return failure(paths.first(), FileErrors::reason(error));
         }
         syncFolder();
     }
 
     for (int i = 0; i < files.size(); ++i) {
-        if (const int error = renameInto(temps[i], files[i].fileName)) {
+        if (const int error = renameInto(temps[i], files[i].fileName, paths[i])) {
             if (files.size() == 1)
                 removeTemporaries(temps);
-            return failure(files[i].fileName, FileErrors::reason(error));
+            return failure(paths[i], FileErrors::reason(error));
         }
     }
-    syncFolder();
+    for (const QString &f : folders)
+        syncFolder(f);
     if (files.size() > 1) {
         ::unlink(native(pendingListName()).constData());
         syncFolder();

@@ -3,7 +3,9 @@
 // belong together (the six bracket files), files from two different saves: every file
 // is first written to a temporary file beside it and synced; a list of the pending
 // renames is committed; then the temporaries replace the files one after the other.
-// A run killed in between is completed at the next start.
+// A run killed in between is completed at the next start. A data file that is a
+// symbolic link to a regular file stays a link: the file it leads to is replaced, from a
+// temporary beside it in its own folder.
 
 #include "DataFolder.h"
 

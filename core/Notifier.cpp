@@ -36,6 +36,7 @@ QString saveFailed(const QString &fileName, const QString &reason)
 
 QString retry() { return QStringLiteral("Reintentar"); }
 QString closeWithoutSaving() { return QStringLiteral("Cerrar sin guardar"); }
+QString backToScreen() { return QStringLiteral("Volver a la pantalla"); }
 
 QString alreadyRunning()
 {

@@ -17,6 +17,7 @@ QString saveFailedNotice(const QString &fileName, const QString &reason);
 QString saveFailed(const QString &fileName, const QString &reason);
 QString retry();                  // "Reintentar"
 QString closeWithoutSaving();     // "Cerrar sin guardar"
+QString backToScreen();           // "Volver a la pantalla"
 QString alreadyRunning();
 QString folderUnusable(const QString &folder, const QString &reason);
 QString noHomeFolder();
@@ -36,7 +37,8 @@ public:
     virtual void saveFailed(const QString &fileName, const QString &reason) = 0;
     // Data files exist but could not be read (text from Messages::filesUnreadable).
     virtual void filesUnreadable(const QString &text);
-    // A closing could not save: retry, close anyway, or (box dismissed) stay open.
+    // A closing could not save: retry, close anyway, or go back to the screen (also
+    // what dismissing the question means).
     virtual SaveChoice askAfterFailedSave(const QString &fileName, const QString &reason);
     // A save failed with nobody to ask, as the session ends.
     virtual void noteFailedSave(const QString &fileName, const QString &reason);

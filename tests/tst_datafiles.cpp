@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
 #include <csignal>
@@ -205,20 +206,67 @@ private slots:
         QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     }
 
+    // The last file is a link to a file in another folder: its rename is completed too.
     void renameCutHalfWayIsCompletedAtTheNextStart()
     {
         TempDataFolder folder;
+        QTemporaryDir synced;
+        QFile pen(synced.filePath("pen.txt"));
+        QVERIFY(pen.open(QIODevice::WriteOnly) && QFile::link(pen.fileName(), folder.file("torveloPENcuar.txt")));
         StoredFiles set(kBracket);
         QVERIFY(set.save(bracketOf("1")));
         FileErrors::inject("torvelocuar.txt", FileErrors::Step::Rename, EIO);
         QVERIFY(!set.save(bracketOf("2")));
         FileErrors::lift();
         QCOMPARE(DataFolder::readLines("torveloOct.txt", 1), QStringList{"2"});
-        QCOMPARE(DataFolder::readLines("torvelocuar.txt", 1), QStringList{"1"});
+        QCOMPARE(DataFolder::readLines("torveloPENcuar.txt", 1), QStringList{"1"});
         FileSet::tidyUp();
         for (const QString &name : kBracket)
             QCOMPARE(DataFolder::readLines(name, 16), QStringList(name.contains("Oct") ? 16 : 8, "2"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::System).size(), 6);
+        QVERIFY(QFileInfo(folder.file("torveloPENcuar.txt")).isSymLink());
+        QCOMPARE(QDir(synced.path()).entryList(QDir::Files), QStringList{"pen.txt"});
+    }
+
+    // A data file that is a link to a regular file (kept in a synced folder) stays a
+    // link and the file it leads to gets the save; if that file cannot be replaced, the
+    // save fails and nothing changes. A link to a folder or to nothing becomes a file.
+    void savingThroughALink_data()
+    {
+        QTest::addColumn<QString>("leadsTo");
+        QTest::addColumn<int>("error");
+        QTest::newRow("file elsewhere") << "file" << 0;
+        QTest::newRow("relative link to a link") << "chain" << 0;
+        QTest::newRow("name too long for a temporary") << QString(248, 'x') << ENAMETOOLONG;
+        QTest::newRow("folder") << "folder" << 0;
+        QTest::newRow("nothing") << "nothing" << 0;
+    }
+    void savingThroughALink()
+    {
+        QFETCH(QString, leadsTo);
+        QFETCH(int, error);
+        TempDataFolder folder;
+        QTemporaryDir synced;
+        const QString target = synced.filePath(leadsTo + ".txt"), link = folder.file("torvelocuar.txt");
+        if (leadsTo == "folder")
+            QVERIFY(QDir().mkdir(target));
+        else if (leadsTo != "nothing")
+            QVERIFY(QFile(target).open(QIODevice::WriteOnly));
+        const QString via = synced.filePath("via.txt");
+        if (leadsTo == "chain")
+            QVERIFY(QFile::link(target, via) && QFile::link(QDir(folder.path()).relativeFilePath(via), link));
+        else
+            QVERIFY(QFile::link(target, link));
+        const SaveOutcome outcome = StoredFiles(kBracket).save(bracketOf("2"));
+        QCOMPARE(outcome.fileName + outcome.reason, error ? target + FileErrors::reason(error) : QString());
+        const bool kept = leadsTo != "folder" && leadsTo != "nothing";
+        QCOMPARE(QFileInfo(link).isSymLink(), kept);
+        QCOMPARE(QFileInfo(target).isFile() ? QFileInfo(target).size() : -1, kept ? (error ? 0 : 8 * 3) : -1);
+        QCOMPARE(DataFolder::readLines("torvelocuar.txt", 8), error ? QStringList() : QStringList(8, "2"));
+        // No temporary is left on either side.
+        QCOMPARE(QDir(synced.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
+                 leadsTo == "nothing" ? 0 : leadsTo == "chain" ? 2 : 1);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::System).size(), error ? 1 : 6);
     }
 
     void strayTemporariesGoAtStart()

@@ -4,15 +4,19 @@
 #include "FinalsScreen.h"
 #include "GroupScreen.h"
 #include "GuiSupport.h"
+#include "MessageBoxes.h"
 #include "Navigation.h"
 #include "ScoreBox.h"
 #include "TestSupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QTimer>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,6 +93,54 @@ private slots:
         QCOMPARE(notes.questions.size(), 2);  // one per closing
         QVERIFY(notes.questions.first().endsWith("permiso denegado"));
         QCOMPARE(folder.bytes("torveloC.txt"), old);
+    }
+
+    // The question as shown: three answers; the new one, Escape and the window's close
+    // button all go back to the screen with what was typed.
+    void questionOffersTheWayBack_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("its button") << "Volver a la pantalla";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("close button") << "close";
+    }
+    void questionOffersTheWayBack()
+    {
+        QFETCH(QString, how);
+        TempDataFolder folder;
+        MessageBoxNotifier boxes;
+        Notifier *previous = Notifier::install(&boxes);
+        auto *screen = Navigation::openNew<GroupScreen>('F');
+        box(screen, "R_0")->setText("2");
+        FileErrors::inject("torveloF.txt", FileErrors::Step::Write, ENOSPC);
+        QStringList answers;
+        QTimer::singleShot(0, screen, [&] {
+            auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!question)
+                return;
+            QAbstractButton *named = nullptr;
+            for (QAbstractButton *b : question->buttons()) {
+                answers << b->text();
+                named = b->text() == how ? b : named;
+            }
+            if (named)
+                named->click();
+            else if (how == "escape")
+                QTest::keyClick(question, Qt::Key_Escape);
+            else
+                question->close();
+            if (question->isVisible()) {  // not answered: end it rather than hang
+                answers << "sin respuesta";
+                question->done(0);
+            }
+        });
+        screen->close();
+        settle();
+        Notifier::install(previous);
+        answers.sort();
+        QCOMPARE(answers, (QStringList{"Cerrar sin guardar", "Reintentar", "Volver a la pantalla"}));
+        QVERIFY(openScreen("FrmGrupoF"));
+        QCOMPARE(box(screen, "R_0")->text(), QString("2"));
     }
 
     void bracketAsksOnceForItsSixFiles()

@@ -1,5 +1,5 @@
 // The wallchart as a user gets it: a one-page PDF whose words are text, a 300 dpi PNG,
-// a failed export explained in Spanish, and the two commands of the main menu.
+// a failed export explained in Spanish, and the main menu's commands for it.
 
 #include "GroupOutlook.h"
 #include "GuiSupport.h"
@@ -10,6 +10,7 @@
 #include "WallchartExport.h"
 #include "WallchartPage.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +19,8 @@
 #include <QImageReader>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QTimer>
@@ -282,16 +285,55 @@ private slots:
         QStringList items;
         for (QAction *a : archivo->actions())
             items << (a->isSeparator() ? QString("-") : a->text().remove('&'));
-        QCOMPARE(items, QStringList({"Imprimir planilla…", "Exportar planilla…", "-", "Salir"}));
+        QCOMPARE(items,
+                 QStringList({"Imprimir planilla…", "Vista previa de impresión…", "Exportar planilla…", "-", "Salir"}));
         auto *imprimir = archivo->findChild<QAction *>("imprimirPlanilla");
+        auto *vistaPrevia = archivo->findChild<QAction *>("vistaPreviaPlanilla");
         auto *exportar = archivo->findChild<QAction *>("exportarPlanilla");
-        QVERIFY(imprimir && exportar);
+        QVERIFY(imprimir && vistaPrevia && exportar);
         QCOMPARE(imprimir->shortcut(), QKeySequence(QKeySequence::Print));
+        QCOMPARE(vistaPrevia->shortcut(), QKeySequence("Ctrl+Shift+P"));
         QCOMPARE(exportar->shortcut(), QKeySequence("Ctrl+E"));
-        QVERIFY(!imprimir->statusTip().isEmpty() && !exportar->statusTip().isEmpty());
-        // The letters the open menu answers to differ from each other and from "Salir".
-        QCOMPARE(imprimir->text().indexOf('&'), 0);
-        QCOMPARE(exportar->text().indexOf('&'), 0);
+        // The letters the open menu answers to (I, V, E) differ from each other and from
+        // "Salir"; a screen reader says each entry's text without its mark.
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(archivo);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(archivo->actions().at(i)->text().indexOf('&'), 0);
+            QVERIFY(!archivo->actions().at(i)->statusTip().isEmpty());
+            QCOMPARE(spoken->child(i)->text(QAccessible::Name), items.at(i));
+        }
+    }
+
+    // Ctrl+Shift+P shows the one landscape page that printing would give, before any paper.
+    void previewFromTheKeyboard()
+    {
+        TempDataFolder folder;
+        RecordingNotifier notes;
+        SampleData::prepare(SampleData::Kind::Complete);
+        MainMenu menu;
+        menu.show();
+        QApplication::setActiveWindow(&menu);
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        QString title;
+        int pages = 0;
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
+        bool named = false;
+        QTimer::singleShot(0, &menu, [&] {
+            auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+            if (auto *page = dialog ? dialog->findChild<QPrintPreviewWidget *>() : nullptr) {
+                title = dialog->windowTitle();
+                pages = page->pageCount();
+                orientation = page->orientation();
+                named = !page->accessibleName().isEmpty();
+                dialog->reject();
+            }
+        });
+        QTest::keyClick(&menu, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(title, QString("Vista previa de impresión"));
+        QCOMPARE(pages, 1);
+        QCOMPARE(orientation, QPageLayout::Landscape);
+        QVERIFY(named);
+        QVERIFY(notes.messages.isEmpty());
     }
 
     // Ctrl+E opens the save dialog on planilla-torvelo.pdf in the documents folder;

@@ -69,7 +69,7 @@ done
 [ "$(dpkg-deb -f "$deb" Section)" = misc ] || fail "section is not misc"
 [ "$(dpkg-deb -f "$deb" Priority)" = optional ] || fail "priority is not optional"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-translations-l10n; do
     echo "$depends" | grep -q "\b$lib\b" || fail "Depends lacks $lib: $depends"
 done
 mkdir "$tmp/root"
@@ -98,6 +98,8 @@ while read -r f; do
     [ -f "/${f#./}" ] || fail "/${f#./} was not installed"
 done < "$tmp/expected"
 [ "$(command -v torvelo)" = /usr/bin/torvelo ] || fail "torvelo is not /usr/bin/torvelo on the PATH"
+# Installed through the dependency: what the program loads for Qt's own texts in Spanish.
+[ -f /usr/share/qt6/translations/qtbase_es.qm ] || fail "Qt's Spanish translations were not installed with torvelo"
 desktop-file-validate "/usr/share/applications/$app.desktop" || fail "the installed desktop entry is invalid"
 appstreamcli validate --no-net --pedantic "/usr/share/metainfo/$app.metainfo.xml" >/dev/null \
     || fail "the installed AppStream metadata is invalid"

@@ -2,6 +2,7 @@
 
 #include "TournamentSnapshot.h"
 #include "WallchartExport.h"
+#include "WallchartPreview.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -28,6 +29,13 @@ void addMenuCommands(QMenu *menu, QWidget *window)
     imprimir->setToolTip(imprimir->statusTip());
     QObject::connect(imprimir, &QAction::triggered, window, [window] { printWithDialog(window); });
 
+    QAction *vistaPrevia = menu->addAction(QStringLiteral("&Vista previa de impresión…"));
+    vistaPrevia->setObjectName(QStringLiteral("vistaPreviaPlanilla"));
+    vistaPrevia->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    vistaPrevia->setStatusTip(QStringLiteral("Muestra la planilla tal como saldrá impresa, antes de usar papel"));
+    vistaPrevia->setToolTip(vistaPrevia->statusTip());
+    QObject::connect(vistaPrevia, &QAction::triggered, window, [window] { previewWithDialog(window); });
+
     QAction *exportar = menu->addAction(QStringLiteral("&Exportar planilla…"));
     exportar->setObjectName(QStringLiteral("exportarPlanilla"));
     exportar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -38,11 +46,16 @@ void addMenuCommands(QMenu *menu, QWidget *window)
     menu->addSeparator();
 }
 
+void setUpPrinter(QPrinter &printer)
+{
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(QStringLiteral("Torvelo Alemania 2006 - Planilla"));
+}
+
 void printWithDialog(QWidget *parent)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(QStringLiteral("Torvelo Alemania 2006 - Planilla"));
+    setUpPrinter(printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("imprimirPlanillaDialogo"));
     dialog.setWindowTitle(QStringLiteral("Imprimir planilla"));

@@ -52,11 +52,15 @@ SaveChoice MessageBoxNotifier::askAfterFailedSave(const QString &fileName, const
                     QMessageBox::NoButton, topWindow());
     QPushButton *retry = box.addButton(Messages::retry(), QMessageBox::AcceptRole);
     QPushButton *close = box.addButton(Messages::closeWithoutSaving(), QMessageBox::DestructiveRole);
+    // The one reject-role button is also what Escape and the window's close button
+    // press: a fan who only wants out of the question is taken back to the scores,
+    // never made to retry blindly or to lose them.
+    box.addButton(Messages::backToScreen(), QMessageBox::RejectRole);
     box.setDefaultButton(retry);
     box.exec();
     if (box.clickedButton() == retry)
         return SaveChoice::Retry;
     if (box.clickedButton() == close)
         return SaveChoice::CloseWithoutSaving;
-    return SaveChoice::KeepOpen;  // the box was dismissed: the screen stays as it is
+    return SaveChoice::KeepOpen;
 }
