@@ -6,6 +6,7 @@
 #include "MainMenu.h"
 #include "Navigation.h"
 #include "Splash.h"
+#include "StartupProbe.h"
 
 #include "Notifier.h"
 
@@ -40,6 +41,7 @@ Splash *start()
 {
     auto *splash = new Splash([] { openMainMenu(); });
     Navigation::centre(splash);
+    StartupProbe::watch(splash);
     splash->show();
     splash->start();
     return splash;
