@@ -18,6 +18,7 @@ namespace {
 class FlagGrid : public QWidget {
 public:
     using QWidget::QWidget;
+    bool flagsShown = true;
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -30,7 +31,8 @@ protected:
         const auto teams = TournamentData::teams();
         for (int i = 0; i < 32; ++i) {
             const QPoint at(gapX + (i % 4) * (flag.width() + gapX), 8 + (i / 4) * (flag.height() + 5));
-            p.drawPixmap(at, Art::flag(teams[i].flagKey, flag, dpr));
+            if (flagsShown)
+                p.drawPixmap(at, Art::flag(teams[i].flagKey, flag, dpr));
             p.setPen(QColor(255, 255, 255, 80));
             p.drawRect(QRect(at, flag).adjusted(0, 0, -1, -1));
         }
@@ -77,6 +79,7 @@ Splash::Splash(std::function<void()> openMain, QWidget *parent)
 void Splash::build()
 {
     auto *grid = new FlagGrid(this);
+    m_flagGrid = grid;
     grid->setObjectName(QStringLiteral("Picture1"));
     grid->setGeometry(0, 0, 160, 335);
     Controls::line(this, QStringLiteral("Line4"), {162, 8, 1, 319}, Qt::white);
@@ -110,6 +113,25 @@ void Splash::build()
         square->hide();
     }
     Controls::line(this, QStringLiteral("Line2"), {kRightX, 310, kRightW, 1}, Qt::white);
+}
+
+void Splash::drawFlagsFromSecondFrame()
+{
+    auto *grid = static_cast<FlagGrid *>(m_flagGrid);
+    grid->flagsShown = false;
+    connect(this, &Splash::firstFramePainted, grid, [grid] {
+        grid->flagsShown = true;
+        grid->update();
+    });
+}
+
+void Splash::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (m_painted)
+        return;
+    m_painted = true;
+    QTimer::singleShot(0, this, &Splash::firstFramePainted);
 }
 
 void Splash::start()

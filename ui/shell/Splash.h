@@ -38,8 +38,19 @@ public:
 
     static QColor squareColour(int index);
 
+    // The flags wait for the second frame: parsing and drawing 32 of them is most of what
+    // the first frame would cost, and the window, its title and its frames come first.
+    // Before show(); the start of the program asks for it, a picture of the splash does not.
+    void drawFlagsFromSecondFrame();
+
+signals:
+    // On the event loop's turn after the first paint, once the frame is on its way to
+    // the display: the moment for work the splash does not need.
+    void firstFramePainted();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -53,6 +64,8 @@ private:
     QElapsedTimer m_sinceShown;
     Clock m_clock;
     QTimer *m_timer = nullptr;
+    QWidget *m_flagGrid = nullptr;
     int m_elapsed = 0;
     bool m_finished = false;
+    bool m_painted = false;
 };
