@@ -24,8 +24,8 @@ private slots:
     void initTestCase() { Fonts::install(); }
     void cleanup() { closeAllScreens(); }
 
-    // The flags and the icon wait for the splash's first frame, and then come on their own.
-    void startupDefersTheFlagsAndTheIcon()
+    // The pictures and the icon wait for the splash's first frame, and then come on their own.
+    void startupDefersThePicturesAndTheIcon()
     {
         QVERIFY(QApplication::windowIcon().isNull());  // the first start of this run
         Splash *splash = Program::start();
@@ -34,10 +34,12 @@ private slots:
         // In the first flag's lowest stripe: Germany's gold.
         auto flagStripe = [grid] { return grid->grab().toImage().pixelColor(20, 26); };
         QCOMPARE(flagStripe(), QColor(Qt::black));
+        QVERIFY(!splash->findChild<QWidget *>("Picture2")->isVisible());
         QVERIFY(painted.wait());
         QCOMPARE(painted.size(), 1);
         QVERIFY(!QApplication::windowIcon().isNull());
         QVERIFY(flagStripe() != QColor(Qt::black));
+        QVERIFY(splash->findChild<QWidget *>("Picture2")->isVisible());
         QVERIFY(splash->isVisible());
         splash->advanceTo(Splash::kCloseMs);
     }

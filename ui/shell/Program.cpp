@@ -61,7 +61,7 @@ Splash *start()
     Navigation::centre(splash);
     StartupProbe::watch(splash);
     // What the first frame does without, done once it is painted, long before the main menu.
-    splash->drawFlagsFromSecondFrame();
+    splash->drawPicturesFromSecondFrame();
     QObject::connect(splash, &Splash::firstFramePainted, qApp, &completeStart);
     splash->show();
     splash->start();

@@ -38,10 +38,11 @@ public:
 
     static QColor squareColour(int index);
 
-    // The flags wait for the second frame: parsing and drawing 32 of them is most of what
-    // the first frame would cost, and the window, its title and its frames come first.
-    // Before show(); the start of the program asks for it, a picture of the splash does not.
-    void drawFlagsFromSecondFrame();
+    // The pictures (the flags, the maker's mark, the banner) wait for the second frame:
+    // reading and drawing them is most of what the first frame would cost, and the
+    // window with its words and rules comes first. Before show(); the start of the
+    // program asks for it, a picture of the splash does not.
+    void drawPicturesFromSecondFrame();
 
 signals:
     // On the event loop's turn after the first paint, once the frame is on its way to

@@ -20,7 +20,7 @@ void add(const char *file)
 {
     const QString ours = QStringLiteral(":/fonts/") + QLatin1String(file);
     const QFileInfo installed(QStringLiteral("/usr/share/fonts/truetype/liberation2/") + QLatin1String(file));
-    if (installed.size() == QResource(ours).uncompressedSize() && QFontDatabase::hasFamily(family()))
+    if (installed.size() == QResource(ours).uncompressedSize() && QFontDatabase::families().contains(family()))
         return;
     QFontDatabase::addApplicationFont(ours);
 }
