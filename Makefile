@@ -37,9 +37,11 @@ test-sanitize:
 
 # Only the figures: the build's own lines are shown only when it fails.
 bench: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target torvelo_bench -- --no-print-directory \
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target torvelo_bench torvelo_startup_bench -- --no-print-directory \
 		>$(BUILD_DIR)/bench-build.log 2>&1 || { cat $(BUILD_DIR)/bench-build.log; exit 1; }
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/torvelo_bench
+	@# The start under a real X server: a private Xvfb with openbox, display 97 unless taken.
+	@sh tests/x11/xsession.sh 97 $(BUILD_DIR)/bench/torvelo_startup_bench $(BUILD_DIR)/app/torvelo
 
 screenshots: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/screenshots/torvelo_screenshots screenshots

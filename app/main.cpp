@@ -8,7 +8,6 @@
 #include "SessionEnd.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <csignal>
 
 int main(int argc, char **argv)
@@ -24,10 +23,10 @@ int main(int argc, char **argv)
     // No display name: Qt would append it to every window title, and each screen's
     // caption is already complete as it stands.
     QApplication::setDesktopFileName(QStringLiteral("ar.example.quelmar.Torvelo"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/app-icon.svg")));
     // The program ends with the main menu, not when the splash closes just before it opens.
     QApplication::setQuitOnLastWindowClosed(false);
-    Fonts::install();
+    // The other faces and the icon come once the splash is painted (Program::start).
+    Fonts::install(Fonts::Faces::Upright);
     MessageBoxNotifier notifier;
     Notifier::install(&notifier);
     // Before the lock is visible: a SIGTERM sent as soon as the program holds its folder

@@ -1,4 +1,5 @@
-// The wallchart's two costs: rebuilding the tournament from the files, and drawing the page.
+// The wallchart's two costs, rebuilding the tournament from the files and drawing the page,
+// and the size of the PDF a user gets.
 
 #include "TournamentSnapshot.h"
 #include "WallchartExport.h"
@@ -6,10 +7,12 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <functional>
 
 using Report = std::function<void(const char *, int, const std::function<void()> &)>;
@@ -36,6 +39,9 @@ void benchWallchart(const Report &report)
     QTemporaryDir out;
     report("wallchart exported to PDF (snapshot + file)", 10,
            [&] { Wallchart::exportTo(QDir(out.path()).filePath("p.pdf"), Wallchart::Format::Pdf); });
+    const QFileInfo pdf(QDir(out.path()).filePath("p.pdf"));
+    if (pdf.exists())
+        std::printf("%-45s %10.1f KB\n", "wallchart PDF file size", pdf.size() / 1024.0);
     report("wallchart exported to PNG at 300 dpi", 3,
            [&] { Wallchart::exportTo(QDir(out.path()).filePath("p.png"), Wallchart::Format::Png); });
 }

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTimer>
 
 class ShellTest : public QObject {
@@ -22,6 +23,26 @@ class ShellTest : public QObject {
 private slots:
     void initTestCase() { Fonts::install(); }
     void cleanup() { closeAllScreens(); }
+
+    // The pictures and the icon wait for the splash's first frame, and then come on their own.
+    void startupDefersThePicturesAndTheIcon()
+    {
+        QVERIFY(QApplication::windowIcon().isNull());  // the first start of this run
+        Splash *splash = Program::start();
+        QSignalSpy painted(splash, &Splash::firstFramePainted);
+        auto *grid = splash->findChild<QWidget *>("Picture1");
+        // In the first flag's lowest stripe: Germany's gold.
+        auto flagStripe = [grid] { return grid->grab().toImage().pixelColor(20, 26); };
+        QCOMPARE(flagStripe(), QColor(Qt::black));
+        QVERIFY(!splash->findChild<QWidget *>("Picture2")->isVisible());
+        QVERIFY(painted.wait());
+        QCOMPARE(painted.size(), 1);
+        QVERIFY(!QApplication::windowIcon().isNull());
+        QVERIFY(flagStripe() != QColor(Qt::black));
+        QVERIFY(splash->findChild<QWidget *>("Picture2")->isVisible());
+        QVERIFY(splash->isVisible());
+        splash->advanceTo(Splash::kCloseMs);
+    }
 
     void splashFillsOneSquareEvery400ms()
     {

@@ -6,10 +6,10 @@
 set -e
 # The first line also holds Qt's translations, which the program loads and its tests
 # read; the second line is what the tests under a real X server and through the
-# accessibility bus need; the third reads the wallchart's PDF back.
+# accessibility bus need; the third reads the wallchart's PDF back and checks it.
 PKGS="cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libxcb1-dev iso-flags-svg fonts-liberation2 appstream desktop-file-utils
       xvfb openbox xdotool x11-utils dbus at-spi2-core python3-gi gir1.2-atspi-2.0
-      poppler-utils"
+      poppler-utils qpdf"
 case "${1:-}" in
     "") ;;
     package) PKGS="$PKGS dpkg-dev file" ;;

@@ -3,16 +3,35 @@
 #include "DataFolder.h"
 #include "FileSet.h"
 #include "FolderLock.h"
+#include "Fonts.h"
 #include "MainMenu.h"
 #include "Navigation.h"
 #include "Splash.h"
+#include "StartupProbe.h"
 
 #include "Notifier.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QIcon>
 #include <QDir>
 
 namespace Program {
+
+namespace {
+
+// What the splash's first frame does without. Set while a window shows, the icon is
+// drawn at once at every size the window system takes, and the frameless splash shows none.
+void completeStart()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/app-icon.svg")));
+    Fonts::install(Fonts::Faces::All);
+}
+
+} // namespace
 
 bool claimDataFolder(FolderLock &lock)
 {
@@ -40,6 +59,10 @@ Splash *start()
 {
     auto *splash = new Splash([] { openMainMenu(); });
     Navigation::centre(splash);
+    StartupProbe::watch(splash);
+    // What the first frame does without, done once it is painted, long before the main menu.
+    splash->drawPicturesFromSecondFrame();
+    QObject::connect(splash, &Splash::firstFramePainted, qApp, &completeStart);
     splash->show();
     splash->start();
     return splash;
@@ -47,6 +70,7 @@ Splash *start()
 
 MainMenu *openMainMenu()
 {
+    completeStart();  // should the splash never have been painted
     auto *menu = new MainMenu;
     QObject::connect(menu, &Screen::closing, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     Navigation::openMain(menu);

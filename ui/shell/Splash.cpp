@@ -18,6 +18,7 @@ namespace {
 class FlagGrid : public QWidget {
 public:
     using QWidget::QWidget;
+    bool picturesShown = true;
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -30,12 +31,14 @@ protected:
         const auto teams = TournamentData::teams();
         for (int i = 0; i < 32; ++i) {
             const QPoint at(gapX + (i % 4) * (flag.width() + gapX), 8 + (i / 4) * (flag.height() + 5));
-            p.drawPixmap(at, Art::flag(teams[i].flagKey, flag, dpr));
+            if (picturesShown)
+                p.drawPixmap(at, Art::flag(teams[i].flagKey, flag, dpr));
             p.setPen(QColor(255, 255, 255, 80));
             p.drawRect(QRect(at, flag).adjusted(0, 0, -1, -1));
         }
         const QRect logo(10, height() - 82, width() - 20, 72);
-        p.drawPixmap(logo.topLeft(), Art::picture(Art::artResource(QStringLiteral("quelmar-logo")), logo.size(), dpr));
+        if (picturesShown)
+            p.drawPixmap(logo.topLeft(), Art::picture(Art::artResource(QStringLiteral("quelmar-logo")), logo.size(), dpr));
         p.setPen(Qt::white);
         p.setFont(Fonts::font(9, true));
         p.drawText(QRect(logo.left() + logo.width() * 2 / 5, logo.top(), logo.width() * 3 / 5, logo.height()),
@@ -77,6 +80,7 @@ Splash::Splash(std::function<void()> openMain, QWidget *parent)
 void Splash::build()
 {
     auto *grid = new FlagGrid(this);
+    m_flagGrid = grid;
     grid->setObjectName(QStringLiteral("Picture1"));
     grid->setGeometry(0, 0, 160, 335);
     Controls::line(this, QStringLiteral("Line4"), {162, 8, 1, 319}, Qt::white);
@@ -110,6 +114,28 @@ void Splash::build()
         square->hide();
     }
     Controls::line(this, QStringLiteral("Line2"), {kRightX, 310, kRightW, 1}, Qt::white);
+}
+
+void Splash::drawPicturesFromSecondFrame()
+{
+    auto *grid = static_cast<FlagGrid *>(m_flagGrid);
+    grid->picturesShown = false;
+    auto *banner = findChild<QWidget *>(QStringLiteral("Picture2"));
+    banner->hide();
+    connect(this, &Splash::firstFramePainted, grid, [grid, banner] {
+        grid->picturesShown = true;
+        grid->update();
+        banner->show();
+    });
+}
+
+void Splash::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (m_painted)
+        return;
+    m_painted = true;
+    QTimer::singleShot(0, this, &Splash::firstFramePainted);
 }
 
 void Splash::start()

@@ -38,8 +38,20 @@ public:
 
     static QColor squareColour(int index);
 
+    // The pictures (the flags, the maker's mark, the banner) wait for the second frame:
+    // reading and drawing them is most of what the first frame would cost, and the
+    // window with its words and rules comes first. Before show(); the start of the
+    // program asks for it, a picture of the splash does not.
+    void drawPicturesFromSecondFrame();
+
+signals:
+    // On the event loop's turn after the first paint, once the frame is on its way to
+    // the display: the moment for work the splash does not need.
+    void firstFramePainted();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -53,6 +65,8 @@ private:
     QElapsedTimer m_sinceShown;
     Clock m_clock;
     QTimer *m_timer = nullptr;
+    QWidget *m_flagGrid = nullptr;
     int m_elapsed = 0;
     bool m_finished = false;
+    bool m_painted = false;
 };

@@ -3,7 +3,6 @@
 #include "Fonts.h"
 #include "GroupOutlook.h"
 #include "OutlookMark.h"
-#include "ScoreCell.h"
 #include "TournamentSnapshot.h"
 #include "WallchartDrawing.h"
 
@@ -134,10 +133,17 @@ void text(QPainter &p, const QRectF &r, int flags, const QString &t, const QFont
 
 void flag(QPainter &p, const QString &flagKey, const QRectF &r)
 {
-    const QString resource = Art::flagResource(flagKey);
-    if (resource.isEmpty())
+    if (Art::flagResource(flagKey).isEmpty())
         return;
-    Art::draw(p, resource, r);
+    // Each flag is one cached picture, as fine as the largest box needs at 300 dpi, and
+    // the same picture at every showing: a PDF then stores it once, where vector flags
+    // were written out again at each showing and made up most of the file. Pictures
+    // stored without loss, as flags are flat colours that compress to little.
+    static const QSize kFlagPicture(qRound(9 / 25.4 * 300), qRound(6.75 / 25.4 * 300));
+    p.save();
+    p.setRenderHint(QPainter::LosslessImageRendering);
+    p.drawPixmap(r, Art::flag(flagKey, kFlagPicture, 1.0), QRectF(QPointF(0, 0), QSizeF(kFlagPicture)));
+    p.restore();
     p.setPen(QPen(QColor(0, 0, 0, 110), mm(0.1)));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r);

@@ -5,7 +5,11 @@
 #include <QFont>
 
 namespace Fonts {
-void install();  // once, after the QApplication exists
+// After the QApplication exists. Upright: only the faces a first window needs (regular
+// and bold), so that a start spends nothing on the rest before it shows something;
+// All: every face (again after Upright adds only what is still missing).
+enum class Faces { Upright, All };
+void install(Faces faces = Faces::All);
 QFont font(qreal pointSize, bool bold = false, bool underline = false);
 QString family();
 } // namespace Fonts
