@@ -17,7 +17,7 @@ public:
     void open();
     // As open(), but only reading: the seeding file is left as it is.
     void replay();
-    SaveOutcome save() { return saveFiles(); }
+    FileResult save() { return saveFiles(); }
 
     // The four semi-finalists in the order the finals take them: the last row, in order.
     QStringList semifinalists() const;

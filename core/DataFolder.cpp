@@ -1,6 +1,6 @@
 #include "DataFolder.h"
 
-#include "FileErrors.h"
+#include "FileFaults.h"
 #include "FileSet.h"
 #include "Notifier.h"
 
@@ -73,6 +73,8 @@ void setPath(const QString &folder) { overridePath() = folder; }
 
 QString filePath(const QString &fileName) { return path() + QLatin1Char('/') + fileName; }
 
+QByteArray encodedPath(const QString &fileName) { return QFile::encodeName(filePath(fileName)); }
+
 QByteArray encode(const QString &text)
 {
     QStringEncoder whole(kCodePage, QStringConverter::Flag::Stateless);
@@ -114,28 +116,28 @@ QByteArray fileBytes(const QStringList &lines)
 ReadResult read(const QString &fileName, int maxLines)
 {
     if (path().isEmpty())
-        return unreadable(FileErrors::reason(ENOENT));
-    if (const int error = FileErrors::injected(fileName, FileErrors::Step::Read))
-        return unreadable(FileErrors::reason(error));
-    const QByteArray name = QFile::encodeName(filePath(fileName));
+        return unreadable(Messages::fileError(ENOENT));
+    if (const int error = FileFaults::injected(fileName, FileFaults::Step::Read))
+        return unreadable(Messages::fileError(error));
+    const QByteArray name = encodedPath(fileName);
 
     // Look before opening: opening a pipe or a device could wait forever, and reading
     // an endless one would never end.
     struct stat info {};
     if (::stat(name.constData(), &info) != 0)
-        return errno == ENOENT ? ReadResult{} : unreadable(FileErrors::reason(errno));
+        return errno == ENOENT ? ReadResult{} : unreadable(Messages::fileError(errno));
     if (!S_ISREG(info.st_mode))
-        return unreadable(FileErrors::notRegularFile());
+        return unreadable(Messages::notRegularFile());
     if (info.st_size > kMaxFileBytes)
-        return unreadable(FileErrors::tooLarge());
+        return unreadable(Messages::fileTooLarge());
 
     // O_NONBLOCK: should the file be swapped for a pipe after the look, the open still returns.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return errno == ENOENT ? ReadResult{} : unreadable(FileErrors::reason(errno));
+        return errno == ENOENT ? ReadResult{} : unreadable(Messages::fileError(errno));
     ReadResult result;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        result = unreadable(FileErrors::notRegularFile());
+        result = unreadable(Messages::notRegularFile());
     } else {
         QByteArray content;
         char buffer[65536];
@@ -144,7 +146,7 @@ ReadResult read(const QString &fileName, int maxLines)
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
-                result = unreadable(FileErrors::reason(errno));
+                result = unreadable(Messages::fileError(errno));
                 break;
             }
             if (n == 0) {
@@ -154,7 +156,7 @@ ReadResult read(const QString &fileName, int maxLines)
             }
             content.append(buffer, n);
             if (content.size() > kMaxFileBytes) {
-                result = unreadable(FileErrors::tooLarge());
+                result = unreadable(Messages::fileTooLarge());
                 break;
             }
         }
@@ -169,12 +171,12 @@ QStringList readLines(const QString &fileName, int maxLines)
     return r.status == ReadResult::Read ? r.lines : QStringList();
 }
 
-bool writeLines(const QString &fileName, const QStringList &lines)
+FileResult writeLines(const QString &fileName, const QStringList &lines)
 {
-    const SaveOutcome outcome = FileSet::write({{fileName, lines}});
+    const FileResult outcome = FileSet::write({{fileName, lines}});
     if (!outcome)
         Notifier::current().saveFailed(outcome.fileName, outcome.reason);
-    return outcome.ok;
+    return outcome;
 }
 
 } // namespace DataFolder

@@ -2,16 +2,10 @@
 // Where the tournament's files live and how their lines are read and written:
 // Windows-1252 text, every line ended by CR LF.
 
+#include "FileResult.h"
+
 #include <QString>
 #include <QStringList>
-
-// How a save ended: on failure, the file that failed and why, in Spanish.
-struct SaveOutcome {
-    bool ok = true;
-    QString fileName;  // full path, native separators
-    QString reason;
-    explicit operator bool() const { return ok; }
-};
 
 namespace DataFolder {
 
@@ -21,6 +15,8 @@ namespace DataFolder {
 QString path();
 void setPath(const QString &folder);  // empty restores the standard place
 QString filePath(const QString &fileName);
+// The same, in the bytes the system's file calls take.
+QByteArray encodedPath(const QString &fileName);
 
 // Files larger than this are no file of the program's.
 constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
@@ -40,9 +36,9 @@ ReadResult read(const QString &fileName, int maxLines);
 QStringList readLines(const QString &fileName, int maxLines);
 
 // Replaces the file atomically (through a link to a regular file, the file it leads
-// to), creating the folder if needed; a line break inside a line is written as a blank. On failure the old file stays as it was, the notifier
-// is told, and false is returned.
-bool writeLines(const QString &fileName, const QStringList &lines);
+// to), creating the folder if needed; a line break inside a line is written as a blank.
+// On failure the old file stays as it was and the notifier is told too.
+FileResult writeLines(const QString &fileName, const QStringList &lines);
 
 // Windows-1252 bytes of the text; a character the code page cannot hold becomes '?'.
 QByteArray encode(const QString &text);

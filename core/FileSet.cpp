@@ -1,6 +1,7 @@
 #include "FileSet.h"
 
-#include "FileErrors.h"
+#include "FileFaults.h"
+#include "Notifier.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,13 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray native(const QString &fileName) { return QFile::encodeName(DataFolder::filePath(fileName)); }
-
-SaveOutcome failure(const QString &path, const QString &reason)
-{
-    return {false, QDir::toNativeSeparators(path), reason};
-}
 
 // Makes renames and removals in the folder survive a power cut too.
 void syncFolder(const QString &folder = DataFolder::path())
@@ -54,7 +48,7 @@ QString savedPath(const QString &fileName)
 // `fileName`; returns the temporary's full path, or the error number.
 int writeTemporary(const QString &fileName, const QString &path, const QByteArray &bytes, QString *tempPath)
 {
-    if (const int error = FileErrors::injected(fileName, FileErrors::Step::Write))
+    if (const int error = FileFaults::injected(fileName, FileFaults::Step::Write))
         return error;
     // Beside the file it replaces: a rename is atomic only within one file system.
     QByteArray pattern = QFile::encodeName(path) + ".XXXXXX";
@@ -84,7 +78,7 @@ int writeTemporary(const QString &fileName, const QString &path, const QByteArra
 
 int renameInto(const QString &tempPath, const QString &fileName, const QString &path)
 {
-    if (const int error = FileErrors::injected(fileName, FileErrors::Step::Rename))
+    if (const int error = FileFaults::injected(fileName, FileFaults::Step::Rename))
         return error;
     return ::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(path).constData()) == 0 ? 0 : errno;
 }
@@ -113,7 +107,7 @@ void completePendingRenames()
     }
     for (const QString &folder : folders)
         syncFolder(folder);
-    ::unlink(native(FileSet::pendingListName()).constData());
+    ::unlink(DataFolder::encodedPath(FileSet::pendingListName()).constData());
     syncFolder();
 }
 
@@ -129,17 +123,17 @@ namespace FileSet {
 
 QString pendingListName() { return QStringLiteral("torvelo.guardando"); }
 
-SaveOutcome write(const QList<Content> &files)
+FileResult write(const QList<Content> &files)
 {
     if (files.isEmpty())
         return {};
     const QString folder = DataFolder::path();
     const QString first = DataFolder::filePath(files.first().fileName);
     if (folder.isEmpty())
-        return failure(first, FileErrors::reason(ENOENT));
+        return FileResult::failure(first, Messages::fileError(ENOENT));
     if (!QDir().mkpath(folder)) {
         const int error = ::mkdir(QFile::encodeName(folder).constData(), 0755) == 0 ? 0 : errno;
-        return failure(first, FileErrors::reason(error == EEXIST ? ENOTDIR : error));
+        return FileResult::failure(first, Messages::fileError(error == EEXIST ? ENOTDIR : error));
     }
     completePendingRenames();
 
@@ -148,15 +142,15 @@ SaveOutcome write(const QList<Content> &files)
     for (const Content &file : files) {
         // A folder in the file's place would refuse the rename only after others were done.
         struct stat info {};
-        if (::lstat(native(file.fileName).constData(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        if (::lstat(DataFolder::encodedPath(file.fileName).constData(), &info) == 0 && S_ISDIR(info.st_mode)) {
             removeTemporaries(temps);
-            return failure(DataFolder::filePath(file.fileName), FileErrors::notRegularFile());
+            return FileResult::failure(DataFolder::filePath(file.fileName), Messages::notRegularFile());
         }
         const QString path = savedPath(file.fileName);
         QString temp;
         if (const int error = writeTemporary(file.fileName, path, DataFolder::fileBytes(file.lines), &temp)) {
             removeTemporaries(temps);
-            return failure(path, FileErrors::reason(error));
+            return FileResult::failure(path, Messages::fileError(error));
         }
         paths << path;
         temps << temp;
@@ -174,13 +168,13 @@ SaveOutcome write(const QList<Content> &files)
         }
         QString listTemp;
         int error = writeTemporary(pendingListName(), DataFolder::filePath(pendingListName()), list, &listTemp);
-        if (!error && ::rename(QFile::encodeName(listTemp).constData(), native(pendingListName()).constData()) != 0) {
+        if (!error && ::rename(QFile::encodeName(listTemp).constData(), DataFolder::encodedPath(pendingListName()).constData()) != 0) {
             error = errno;
             ::unlink(QFile::encodeName(listTemp).constData());
         }
         if (error) {
             removeTemporaries(temps);
-            return failure(paths.first(), FileErrors::reason(error));
+            return FileResult::failure(paths.first(), Messages::fileError(error));
         }
         syncFolder();
     }
@@ -189,13 +183,13 @@ SaveOutcome write(const QList<Content> &files)
         if (const int error = renameInto(temps[i], files[i].fileName, paths[i])) {
             if (files.size() == 1)
                 removeTemporaries(temps);
-            return failure(paths[i], FileErrors::reason(error));
+            return FileResult::failure(paths[i], Messages::fileError(error));
         }
     }
     for (const QString &f : folders)
         syncFolder(f);
     if (files.size() > 1) {
-        ::unlink(native(pendingListName()).constData());
+        ::unlink(DataFolder::encodedPath(pendingListName()).constData());
         syncFolder();
     }
     return {};
@@ -212,7 +206,7 @@ void tidyUp()
     const QDir dir(DataFolder::path());
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (temporary.match(name).hasMatch())
-            ::unlink(native(name).constData());
+            ::unlink(DataFolder::encodedPath(name).constData());
     }
     syncFolder();
 }

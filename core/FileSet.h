@@ -20,7 +20,7 @@ struct Content {
 
 // Writes all the files as one save. On failure no file has changed, except when a
 // rename failed half-way: the rest of that save then completes at the next start.
-SaveOutcome write(const QList<Content> &files);
+FileResult write(const QList<Content> &files);
 
 // At the start of a run, with the folder locked: completes a save that a killed run
 // left half-renamed and removes temporary files left by an interrupted save.

@@ -10,7 +10,7 @@ public:
 
     // The four semi-finalists (the bracket's last row), then the file replayed.
     void open(const QStringList &semifinalists);
-    SaveOutcome save() { return saveFiles(); }
+    FileResult save() { return saveFiles(); }
 
     int podiumSlot(KnockoutLayout::Podium place) const { return slotOf(KnockoutLayout::podium(place)); }
     QString champion() const { return slotText(podiumSlot(KnockoutLayout::Podium::Champion)); }

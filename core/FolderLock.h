@@ -3,19 +3,23 @@
 // own screens over what the other saved. The lock lasts as long as this object; one
 // left behind by a run that died is taken over.
 
+#include "FileResult.h"
+
 #include <QLockFile>
 #include <QString>
 #include <memory>
 
 class FolderLock {
 public:
-    enum Result { Taken, HeldByAnother, Unusable };
-
-    // Creates the data folder if needed and locks it; `reason` tells why it is unusable.
-    Result take(QString *reason = nullptr);
+    // Creates the data folder if needed and locks it. A failure names the folder and,
+    // unless another copy holds the lock, why the folder is unusable.
+    FileResult take();
+    // After a failed take(): another copy of the program holds the folder.
+    bool heldByAnother() const { return m_heldByAnother; }
 
     static QString lockFileName() { return QStringLiteral("torvelo.lock"); }
 
 private:
     std::unique_ptr<QLockFile> m_lock;
+    bool m_heldByAnother = false;
 };

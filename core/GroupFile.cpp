@@ -25,7 +25,7 @@ void LoadGroupFile(GroupSheet &sheet)
     LoadGroupFile(sheet, set);
 }
 
-SaveOutcome SaveGroupFile(const GroupSheet &sheet, StoredFiles &files)
+FileResult SaveGroupFile(const GroupSheet &sheet, StoredFiles &files)
 {
     QStringList lines;
     for (int n = 0; n < 12; ++n)
@@ -34,13 +34,13 @@ SaveOutcome SaveGroupFile(const GroupSheet &sheet, StoredFiles &files)
     return files.save({lines});
 }
 
-bool SaveGroupFile(const GroupSheet &sheet)
+FileResult SaveGroupFile(const GroupSheet &sheet)
 {
     StoredFiles set = files(sheet.group());
-    const SaveOutcome outcome = SaveGroupFile(sheet, set);
+    const FileResult outcome = SaveGroupFile(sheet, set);
     if (!outcome)
         Notifier::current().saveFailed(outcome.fileName, outcome.reason);
-    return outcome.ok;
+    return outcome;
 }
 
 } // namespace GroupFile

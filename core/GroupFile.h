@@ -20,8 +20,8 @@ StoredFiles files(char group);  // the group's file as a set of one
 void LoadGroupFile(GroupSheet &sheet, StoredFiles &files);
 void LoadGroupFile(GroupSheet &sheet);
 // Writes the sheet; failures are returned to the caller.
-SaveOutcome SaveGroupFile(const GroupSheet &sheet, StoredFiles &files);
-// The same, with a failure reported through the notifier.
-bool SaveGroupFile(const GroupSheet &sheet);
+FileResult SaveGroupFile(const GroupSheet &sheet, StoredFiles &files);
+// The same, with a failure also reported through the notifier.
+FileResult SaveGroupFile(const GroupSheet &sheet);
 
 } // namespace GroupFile

@@ -200,7 +200,7 @@ void KnockoutBoard::loadFiles()
     }
 }
 
-SaveOutcome KnockoutBoard::saveFiles()
+FileResult KnockoutBoard::saveFiles()
 {
     QList<QStringList> contents;
     int box = 0;

@@ -58,7 +58,7 @@ public:
     // so do unreadable files, which the user is told about once.
     void loadFiles();
     // Writes all the files as one save; the outcome says which failed and why.
-    SaveOutcome saveFiles();
+    FileResult saveFiles();
 
 signals:
     void boxTextChanged(int box, const QString &text);

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <cerrno>
+
 namespace Messages {
 QString notAWholeNumber() { return QStringLiteral("Ingrese solo números enteros"); }
 QString penaltiesDrawn() { return QStringLiteral("No puede colocar empate en los penales"); }
@@ -55,6 +57,55 @@ QString noHomeFolder()
 {
     return QStringLiteral("No se encontró la carpeta personal del usuario (la variable HOME no indica "
                           "ninguna), así que no hay dónde guardar los resultados.\n\nEl programa se cerrará.");
+}
+
+QString notRegularFile() { return QStringLiteral("no es un archivo común"); }
+QString fileTooLarge() { return QStringLiteral("es demasiado grande para ser un archivo del programa"); }
+
+QString fileError(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("disco lleno");
+    case EFBIG:
+        return QStringLiteral("se superó el tamaño máximo de archivo permitido");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permiso denegado");
+    case EROFS:
+        return QStringLiteral("la carpeta es de solo lectura");
+    case ENOENT:
+    case ENOTDIR:
+    case ENODEV:
+    case ENXIO:
+    case ESTALE:
+    case ENOTCONN:
+    case ENOMEDIUM:
+        return QStringLiteral("carpeta no disponible");
+    case EISDIR:
+        return notRegularFile();
+    case EIO:
+        return QStringLiteral("error de lectura o escritura del disco");
+    case ELOOP:
+        return QStringLiteral("demasiados enlaces simbólicos encadenados");
+    case ENAMETOOLONG:
+        return QStringLiteral("el nombre del archivo o de su carpeta es demasiado largo");
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+        return QStringLiteral("el sistema no tiene recursos libres");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("el archivo está en uso");
+    default:
+        return QStringLiteral("error del sistema número %1").arg(error);
+    }
+}
+
+QString notKeptAside(const QString &reason)
+{
+    return QStringLiteral("no se pudo conservar aparte el archivo ilegible (%1)").arg(reason);
 }
 } // namespace Messages
 

@@ -21,6 +21,14 @@ QString backToScreen();           // "Volver a la pantalla"
 QString alreadyRunning();
 QString folderUnusable(const QString &folder, const QString &reason);
 QString noHomeFolder();
+
+// Why a data file could not be read or written: the reason for a system error number,
+// never the system's English text.
+QString fileError(int error);
+QString notRegularFile();         // a folder, a pipe, a device...
+QString fileTooLarge();
+// An unreadable file could not be kept aside before its set was saved.
+QString notKeptAside(const QString &reason);
 } // namespace Messages
 
 // What the user chose after a closing could not save.

@@ -1,6 +1,5 @@
 #include "StoredFiles.h"
 
-#include "FileErrors.h"
 #include "FileSet.h"
 #include "Notifier.h"
 
@@ -15,12 +14,10 @@
 
 namespace {
 
-QByteArray native(const QString &fileName) { return QFile::encodeName(DataFolder::filePath(fileName)); }
-
 bool exists(const QString &fileName)
 {
     struct stat info {};
-    return ::lstat(native(fileName).constData(), &info) == 0;
+    return ::lstat(DataFolder::encodedPath(fileName).constData(), &info) == 0;
 }
 
 } // namespace
@@ -60,15 +57,15 @@ QList<QStringList> StoredFiles::load(const QList<int> &lineCounts)
     return contents;
 }
 
-SaveOutcome StoredFiles::moveAside()
+FileResult StoredFiles::moveAside()
 {
     // The whole set goes aside, so that the old files can be put back together: the
     // unreadable ones are moved (they cannot be copied), the others copied.
     for (int i = 0; i < m_names.size(); ++i) {
         if (m_kept.value(i) || !exists(m_names[i]))
             continue;
-        const QByteArray from = native(m_names[i]);
-        const QByteArray to = native(asideName(i));
+        const QByteArray from = DataFolder::encodedPath(m_names[i]);
+        const QByteArray to = DataFolder::encodedPath(asideName(i));
         bool ok;
         int error = 0;
         if (m_unreadable.value(i)) {
@@ -79,9 +76,8 @@ SaveOutcome StoredFiles::moveAside()
             error = EIO;
         }
         if (!ok) {
-            return {false, QDir::toNativeSeparators(DataFolder::filePath(m_names[i])),
-                    QStringLiteral("no se pudo conservar aparte el archivo ilegible (%1)")
-                        .arg(FileErrors::reason(error))};
+            return FileResult::failure(DataFolder::filePath(m_names[i]),
+                                       Messages::notKeptAside(Messages::fileError(error)));
         }
         m_kept[i] = true;  // a retry does not keep it twice
     }
@@ -89,10 +85,10 @@ SaveOutcome StoredFiles::moveAside()
     return {};
 }
 
-SaveOutcome StoredFiles::save(const QList<QStringList> &contents)
+FileResult StoredFiles::save(const QList<QStringList> &contents)
 {
     if (keepsAside()) {
-        if (SaveOutcome kept = moveAside(); !kept)
+        if (FileResult kept = moveAside(); !kept)
             return kept;
     }
     QList<FileSet::Content> files;

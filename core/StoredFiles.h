@@ -20,7 +20,7 @@ public:
     // The lines of each file, up to its count; a missing or unreadable file gives none.
     QList<QStringList> load(const QList<int> &lineCounts);
     // Writes every file as one save (see FileSet).
-    SaveOutcome save(const QList<QStringList> &contents);
+    FileResult save(const QList<QStringList> &contents);
 
     // True while the files found unreadable at loading still wait to be kept aside.
     bool keepsAside() const { return !m_asideSuffix.isEmpty(); }
@@ -28,7 +28,7 @@ public:
     QString asideName(int i) const { return m_names.value(i) + m_asideSuffix; }
 
 private:
-    SaveOutcome moveAside();
+    FileResult moveAside();
 
     QStringList m_names;
     QList<bool> m_unreadable;

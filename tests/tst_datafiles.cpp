@@ -1,6 +1,6 @@
 // Files that cannot be read, saves that fail half-way, leftovers of a killed save, the
 // data folder's place.
-#include "FileErrors.h"
+#include "DiskFaults.h"
 #include "FileSet.h"
 #include "GroupFile.h"
 #include "GroupSheet.h"
@@ -41,7 +41,7 @@ struct HangGuard {
 class DataFilesTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { FileErrors::lift(); }
+    void cleanup() { DiskFaults::lift(); }
 
     void unreadableGroupFileKeepsItsBytes_data()
     {
@@ -74,14 +74,14 @@ private slots:
         }
         else {
             folder.writeBytes("torveloA.txt", stored);
-            FileErrors::inject("torveloA.txt", FileErrors::Step::Read, EIO);
+            DiskFaults::inject("torveloA.txt", FileFaults::Step::Read, EIO);
         }
 
         GroupSheet sheet('A');
         StoredFiles files = GroupFile::files('A');
         GroupFile::LoadGroupFile(sheet, files);
         QVERIFY(DataFolder::readLines("torveloA.txt", 14).isEmpty());  // the plain read gives nothing
-        FileErrors::lift();
+        DiskFaults::lift();
         QCOMPARE(sheet.cell(0), QString());
         QCOMPARE(notes.unreadable.size(), 1);
         const QString text = notes.unreadable.first();
@@ -114,10 +114,10 @@ private slots:
         QStringList asides;
         for (int round = 0; round < 3; ++round) {
             folder.writeBytes("torvelofinal.txt", QByteArray::number(round));
-            FileErrors::inject("torvelofinal.txt", FileErrors::Step::Read, EIO);
+            DiskFaults::inject("torvelofinal.txt", FileFaults::Step::Read, EIO);
             StoredFiles files({"torvelofinal.txt"});
             files.load({24});
-            FileErrors::lift();
+            DiskFaults::lift();
             asides << files.asideName(0);
             QVERIFY(files.save({QStringList(24, "*")}));
         }
@@ -180,11 +180,11 @@ private slots:
         TempDataFolder folder;
         StoredFiles set(kBracket);
         QVERIFY(set.save(bracketOf("1")));
-        FileErrors::inject("torvelocuar.txt", FileErrors::Step::Write, error);
-        const SaveOutcome outcome = set.save(bracketOf("2"));
+        DiskFaults::inject("torvelocuar.txt", FileFaults::Step::Write, error);
+        const FileResult outcome = set.save(bracketOf("2"));
         QVERIFY(!outcome);
         QVERIFY(outcome.fileName.endsWith("torvelocuar.txt"));
-        QCOMPARE(outcome.reason, reason.contains("solo") ? FileErrors::reason(EROFS) : reason);
+        QCOMPARE(outcome.reason, reason.contains("solo") ? Messages::fileError(EROFS) : reason);
         for (const QString &name : kBracket)
             QCOMPARE(DataFolder::readLines(name, 16).value(0), QString("1"));
         QVERIFY(QDir(folder.path()).entryList(QDir::Files).size() == 6);
@@ -199,10 +199,10 @@ private slots:
         rlimit tight = saved;
         tight.rlim_cur = 40;
         setrlimit(RLIMIT_FSIZE, &tight);
-        const SaveOutcome outcome = StoredFiles(kBracket).save(bracketOf("12"));
+        const FileResult outcome = StoredFiles(kBracket).save(bracketOf("12"));
         setrlimit(RLIMIT_FSIZE, &saved);
         QVERIFY(!outcome);
-        QCOMPARE(outcome.reason, FileErrors::reason(EFBIG));
+        QCOMPARE(outcome.reason, Messages::fileError(EFBIG));
         QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     }
 
@@ -215,9 +215,9 @@ private slots:
         QVERIFY(pen.open(QIODevice::WriteOnly) && QFile::link(pen.fileName(), folder.file("torveloPENcuar.txt")));
         StoredFiles set(kBracket);
         QVERIFY(set.save(bracketOf("1")));
-        FileErrors::inject("torvelocuar.txt", FileErrors::Step::Rename, EIO);
+        DiskFaults::inject("torvelocuar.txt", FileFaults::Step::Rename, EIO);
         QVERIFY(!set.save(bracketOf("2")));
-        FileErrors::lift();
+        DiskFaults::lift();
         QCOMPARE(DataFolder::readLines("torveloOct.txt", 1), QStringList{"2"});
         QCOMPARE(DataFolder::readLines("torveloPENcuar.txt", 1), QStringList{"1"});
         FileSet::tidyUp();
@@ -257,8 +257,8 @@ private slots:
             QVERIFY(QFile::link(target, via) && QFile::link(QDir(folder.path()).relativeFilePath(via), link));
         else
             QVERIFY(QFile::link(target, link));
-        const SaveOutcome outcome = StoredFiles(kBracket).save(bracketOf("2"));
-        QCOMPARE(outcome.fileName + outcome.reason, error ? target + FileErrors::reason(error) : QString());
+        const FileResult outcome = StoredFiles(kBracket).save(bracketOf("2"));
+        QCOMPARE(outcome.fileName + outcome.reason, error ? target + Messages::fileError(error) : QString());
         const bool kept = leadsTo != "folder" && leadsTo != "nothing";
         QCOMPARE(QFileInfo(link).isSymLink(), kept);
         QCOMPARE(QFileInfo(target).isFile() ? QFileInfo(target).size() : -1, kept ? (error ? 0 : 8 * 3) : -1);

@@ -161,7 +161,7 @@ private slots:
         rlimit tight = saved;
         tight.rlim_cur = 4;
         setrlimit(RLIMIT_FSIZE, &tight);
-        const bool ok = GroupFile::SaveGroupFile(s);
+        const bool ok = GroupFile::SaveGroupFile(s).ok;
         setrlimit(RLIMIT_FSIZE, &saved);
 
         QVERIFY(!ok);

@@ -1,6 +1,6 @@
 // What the screens do when their files cannot be read or saved, and pastes into a box.
 #include "BracketScreen.h"
-#include "FileErrors.h"
+#include "DiskFaults.h"
 #include "FinalsScreen.h"
 #include "GroupScreen.h"
 #include "GuiSupport.h"
@@ -42,7 +42,7 @@ private slots:
     void initTestCase() { Fonts::install(); }
     void cleanup()
     {
-        FileErrors::lift();
+        DiskFaults::lift();
         closeAllScreens();
     }
 
@@ -52,13 +52,13 @@ private slots:
         RecordingNotifier notes;
         auto *screen = Navigation::openNew<GroupScreen>('B');
         QTest::keyClicks(box(screen, "R_0"), "3");
-        FileErrors::inject("torveloB.txt", FileErrors::Step::Write, ENOSPC);
+        DiskFaults::inject("torveloB.txt", FileFaults::Step::Write, ENOSPC);
         bool openWhileAsked = false;
         QString typedWhileAsked;
         notes.answer = [&] {
             openWhileAsked = openScreen("FrmGrupoB") != nullptr;
             typedWhileAsked = box(screen, "R_0")->text();
-            FileErrors::lift();  // the user frees some space
+            DiskFaults::lift();  // the user frees some space
             return SaveChoice::Retry;
         };
         screen->close();
@@ -80,7 +80,7 @@ private slots:
         const QByteArray old = folder.bytes("torveloC.txt");
         auto *screen = Navigation::openNew<GroupScreen>('C');
         box(screen, "R_0")->setText("4");
-        FileErrors::inject("torveloC.txt", FileErrors::Step::Write, EACCES);
+        DiskFaults::inject("torveloC.txt", FileFaults::Step::Write, EACCES);
         notes.answer = [] { return SaveChoice::KeepOpen; };
         screen->close();
         settle();
@@ -112,7 +112,7 @@ private slots:
         Notifier *previous = Notifier::install(&boxes);
         auto *screen = Navigation::openNew<GroupScreen>('F');
         box(screen, "R_0")->setText("2");
-        FileErrors::inject("torveloF.txt", FileErrors::Step::Write, ENOSPC);
+        DiskFaults::inject("torveloF.txt", FileFaults::Step::Write, ENOSPC);
         QStringList answers;
         QTimer::singleShot(0, screen, [&] {
             auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -153,11 +153,11 @@ private slots:
         box(screen, "txtOct_2")->setText("0");
         for (const char *name : {"torveloOct.txt", "torveloTEOct.txt", "torveloPENOct.txt", "torvelocuar.txt",
                                  "torveloTEcuar.txt", "torveloPENcuar.txt"})
-            FileErrors::inject(name, FileErrors::Step::Write, EROFS);
+            DiskFaults::inject(name, FileFaults::Step::Write, EROFS);
         int asked = 0;
         notes.answer = [&] {
             if (++asked == 2)
-                FileErrors::lift();
+                DiskFaults::lift();
             return SaveChoice::Retry;
         };
         screen->close();
@@ -176,7 +176,7 @@ private slots:
         const QByteArray old = folder.bytes("torvelofinal.txt");
         auto *screen = Navigation::openNew<FinalsScreen>(QStringList{"Alemania", "Italia", "Francia", "Portugal"});
         box(screen, "txtOct_1")->setText("1");
-        FileErrors::inject("torvelofinal.txt", FileErrors::Step::Write, EIO);
+        DiskFaults::inject("torvelofinal.txt", FileFaults::Step::Write, EIO);
         screen->close();
         settle();
         QCOMPARE(notes.questions.size(), 1);

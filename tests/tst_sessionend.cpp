@@ -1,5 +1,5 @@
 // SIGTERM and SIGHUP close the open screens from the top down, each saving its file.
-#include "FileErrors.h"
+#include "DiskFaults.h"
 #include "GroupChooser.h"
 #include "GroupScreen.h"
 #include "GuiSupport.h"
@@ -21,7 +21,7 @@ private slots:
     }
     void cleanup()
     {
-        FileErrors::lift();
+        DiskFaults::lift();
         closeAllScreens();
     }
 
@@ -51,7 +51,7 @@ private slots:
         RecordingNotifier notes;
         auto *group = Navigation::openNew<GroupScreen>('G');
         child<QLineEdit>(group, "R_0")->setText("1");
-        FileErrors::inject("torveloG.txt", FileErrors::Step::Write, ENOSPC);
+        DiskFaults::inject("torveloG.txt", FileFaults::Step::Write, ENOSPC);
         ::raise(SIGHUP);
         QTRY_VERIFY_WITH_TIMEOUT(!openScreen("FrmGrupoG"), 30000);
         QVERIFY(notes.questions.isEmpty());

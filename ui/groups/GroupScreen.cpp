@@ -73,7 +73,7 @@ GroupScreen::GroupScreen(char group, QWidget *parent)
     GroupFile::LoadGroupFile(m_sheet, m_files);
 }
 
-SaveOutcome GroupScreen::save() { return GroupFile::SaveGroupFile(m_sheet, m_files); }
+FileResult GroupScreen::save() { return GroupFile::SaveGroupFile(m_sheet, m_files); }
 
 QFrame *GroupScreen::rowInSlot(int slot) const { return m_rows[m_sheet.displayOrder()[slot] - 1]; }
 

@@ -31,7 +31,7 @@ public:
     static QRect rowSlot(int slot);  // geometry of a table slot
 
 protected:
-    SaveOutcome save() override;
+    FileResult save() override;
 
 private:
     void buildLeftColumn();

@@ -89,7 +89,7 @@ BracketScreen::~BracketScreen()
     delete m_view;
 }
 
-SaveOutcome BracketScreen::save() { return m_board.save(); }
+FileResult BracketScreen::save() { return m_board.save(); }
 
 void BracketScreen::paintBackground(QPainter &p) const
 {

@@ -24,7 +24,7 @@ public:
     ~BracketScreen() override;
 
 protected:
-    SaveOutcome save() override;
+    FileResult save() override;
 
 private:
     void buildHalf(bool right);

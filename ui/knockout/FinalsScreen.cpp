@@ -64,7 +64,7 @@ FinalsScreen::~FinalsScreen()
     delete m_view;
 }
 
-SaveOutcome FinalsScreen::save() { return m_board.save(); }
+FileResult FinalsScreen::save() { return m_board.save(); }
 
 void FinalsScreen::paintBackground(QPainter &p) const
 {

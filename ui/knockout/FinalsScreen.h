@@ -19,7 +19,7 @@ public:
     ~FinalsScreen() override;
 
 protected:
-    SaveOutcome save() override;
+    FileResult save() override;
 
 private:
     void buildBanner();

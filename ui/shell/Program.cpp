@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QDir>
 
 namespace Program {
 
@@ -39,18 +38,13 @@ bool claimDataFolder(FolderLock &lock)
         Notifier::current().showMessage(Messages::noHomeFolder(), QString());
         return false;
     }
-    QString reason;
-    switch (lock.take(&reason)) {
-    case FolderLock::Taken:
+    const FileResult taken = lock.take();
+    if (taken) {
         FileSet::tidyUp();
         return true;
-    case FolderLock::HeldByAnother:
-        Notifier::current().showMessage(Messages::alreadyRunning(), QString());
-        return false;
-    case FolderLock::Unusable:
-        break;
     }
-    Notifier::current().showMessage(Messages::folderUnusable(QDir::toNativeSeparators(DataFolder::path()), reason),
+    Notifier::current().showMessage(lock.heldByAnother() ? Messages::alreadyRunning()
+                                                         : Messages::folderUnusable(taken.fileName, taken.reason),
                                     QString());
     return false;
 }

@@ -85,7 +85,7 @@ void Screen::closeEvent(QCloseEvent *event)
 {
     if (!m_unloaded) {
         // One question per failed attempt, never one per file: the save is one step.
-        for (SaveOutcome outcome = save(); !outcome; outcome = save()) {
+        for (FileResult outcome = save(); !outcome; outcome = save()) {
             if (unattendedClosing) {
                 Notifier::current().noteFailedSave(outcome.fileName, outcome.reason);
                 break;

@@ -3,7 +3,7 @@
 // optional menu bar of direct commands, and a drawing surface that tells when the
 // pointer rests on its bare background.
 
-#include "DataFolder.h"
+#include "FileResult.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -52,7 +52,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     // Runs when the screen closes, however it is closed: keeps what the screen holds.
     // A failure keeps the screen open unless the user chooses to close without saving.
-    virtual SaveOutcome save() { return {}; }
+    virtual FileResult save() { return {}; }
     // Runs once, after a closing has saved (or the user gave up saving).
     virtual void unload() {}
 
