@@ -2,6 +2,7 @@
 // data folder's place.
 #include "DiskFaults.h"
 #include "FileSet.h"
+#include "FolderLock.h"
 #include "GroupFile.h"
 #include "GroupSheet.h"
 #include "KnockoutBoard.h"
@@ -42,6 +43,23 @@ class DataFilesTest : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { DiskFaults::lift(); }
+
+    // A refused lock tells apart another copy at work from a folder that cannot be used.
+    void folderLockTellsWhyItFailed()
+    {
+        TempDataFolder folder;
+        FolderLock first, second;
+        QVERIFY(first.take());
+        QVERIFY(!second.take() && second.heldByAnother());
+
+        folder.writeBytes("plain", "x");
+        DataFolder::setPath(folder.file("plain"));
+        FolderLock third;
+        const FileResult unusable = third.take();
+        QVERIFY(!unusable && !third.heldByAnother());
+        QCOMPARE(unusable.fileName + "|" + unusable.reason,
+                 QDir::toNativeSeparators(folder.file("plain")) + "|" + Messages::fileError(ENOTDIR));
+    }
 
     void unreadableGroupFileKeepsItsBytes_data()
     {
