@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "FolderLock.h"
+#include "GroupSheets.h"
 #include "MessageBoxes.h"
 #include "Program.h"
 #include "QtSpanish.h"
@@ -35,6 +36,9 @@ int main(int argc, char **argv)
     FolderLock lock;
     if (!Program::claimDataFolder(lock))
         return 1;
-    Program::start();
+    // The groups' sheets live as long as the program: a group's first and second
+    // survive closing and reopening its screen.
+    GroupSheets sheets;
+    Program::start(sheets);
     return app.exec();
 }

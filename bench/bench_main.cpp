@@ -11,6 +11,7 @@
 #include "BracketScreen.h"
 #include "FinalsScreen.h"
 #include "GroupScreen.h"
+#include "GroupSheets.h"
 #include "Program.h"
 #include "Splash.h"
 #include "Notifier.h"
@@ -129,7 +130,8 @@ int splashChild(int argc, char **argv)
             return false;
         }
     } filter;
-    Splash *splash = Program::start();
+    GroupSheets sheets;
+    Splash *splash = Program::start(sheets);
     splash->installEventFilter(&filter);
     return app.exec();
 }
@@ -193,10 +195,11 @@ int main(int argc, char **argv)
     DataFolder::setPath(dir.path());
     writeSampleTournament();
 
-    report("group load (12 lines replayed)", 2000, [] {
-        GroupFile::LoadGroupFile(GroupSheet::of('A'));
+    GroupSheets sheets;
+    report("group load (12 lines replayed)", 2000, [&sheets] {
+        GroupFile::LoadGroupFile(sheets.sheet('A'));
     });
-    report("group save", 500, [] { GroupFile::SaveGroupFile(GroupSheet::of('A')); });
+    report("group save", 500, [&sheets] { GroupFile::SaveGroupFile(sheets.sheet('A')); });
     report("bracket replay (seeding + six files)", 500, [] {
         BracketBoard board;
         board.open();
@@ -220,11 +223,12 @@ int main(int argc, char **argv)
     if (wanted("group screen opened and painted")) {
         QElapsedTimer first;
         first.start();
-        openAndPaint([] { return new GroupScreen('B'); });
+        openAndPaint([&sheets] { return new GroupScreen(sheets.sheet('B')); });
         std::printf("%-45s %10.1f us     (first opening, pictures not cached yet)\n", "group screen opened and painted",
                     first.nsecsElapsed() / 1000.0);
     }
-    report("group screen opened and painted (repeated)", 200, [] { openAndPaint([] { return new GroupScreen('A'); }); });
+    report("group screen opened and painted (repeated)", 200,
+           [&sheets] { openAndPaint([&sheets] { return new GroupScreen(sheets.sheet('A')); }); });
     reportOpenAndClose("bracket screen opened with a full replay, painted", "bracket screen closed (six files saved)", 100,
                        [] { return new BracketScreen; });
     report("finals screen opened with a full file and painted", 100,

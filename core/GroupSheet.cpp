@@ -5,8 +5,6 @@
 #include "TournamentData.h"
 
 #include <cmath>
-#include <map>
-#include <memory>
 
 namespace {
 
@@ -29,15 +27,6 @@ std::array<int, 2> teamsOfCell(int cell)
 } // namespace
 
 GroupSheet::GroupSheet(char group, QObject *parent) : QObject(parent), m_group(group) {}
-
-GroupSheet &GroupSheet::of(char group)
-{
-    static std::map<char, std::unique_ptr<GroupSheet>> sheets;
-    auto &slot = sheets[group];
-    if (!slot)
-        slot = std::make_unique<GroupSheet>(group);
-    return *slot;
-}
 
 void GroupSheet::reset()
 {

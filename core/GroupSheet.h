@@ -21,10 +21,6 @@ public:
 
     char group() const { return m_group; }
 
-    // The sheet of each group lives for the whole run of the program, so that
-    // first and second survive closing and reopening the group screen.
-    static GroupSheet &of(char group);
-
     const QString &cell(int i) const { return m_cells.at(i); }
     // Stores the text and, if it differs from the current one, processes the edit.
     void setCell(int i, const QString &text);

@@ -137,6 +137,12 @@ public:
 };
 
 LogNotifier logNotifier;
+// The one process-wide point of the program's state, kept on purpose: the messages
+// come from deep in the engine (a sheet's edit, a board's tie, a file's save or
+// load), and handing each of those objects its notifier would thread one more
+// argument through every model and file call for a choice made once per process
+// (boxes in the program, a recorder in a test, the log in the tools). Whoever
+// installs one restores the previous on leaving, so the choice nests.
 Notifier *installed = nullptr;
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "FinalsScreen.h"
 #include "GroupChooser.h"
 #include "GroupScreen.h"
+#include "GroupSheets.h"
 #include "GuiSupport.h"
 #include "HistoryPages.h"
 #include "MainMenu.h"
@@ -45,6 +46,7 @@ void type(QWidget *screen, const QString &box, const QString &text)
 
 class AccessibleNamesTest : public QObject {
     Q_OBJECT
+    GroupSheets sheets;  // outlive every case, as the program's outlive its screens
 
 private slots:
     void initTestCase() { Fonts::install(); }
@@ -74,7 +76,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, description);
         TempDataFolder folder;
-        GroupScreen screen(group);
+        GroupScreen screen(sheets.sheet(group));
         QCOMPARE(spoken(&screen, box), name);
         if (!description.isEmpty())
             QCOMPARE(spoken(&screen, box, QAccessible::Description), description);
@@ -83,7 +85,7 @@ private slots:
     void clocksNameTheirMatch()
     {
         TempDataFolder folder;
-        GroupScreen screen('A');
+        GroupScreen screen(sheets.sheet('A'));
         QCOMPARE(spoken(&screen, "Crono_5"), QString("Partido 5: Ecuador ante Alemania"));
         QCOMPARE(spoken(&screen, "Crono_5", QAccessible::Description), QString("20 de Junio - 11:00 Hs., Berlín"));
     }
@@ -91,7 +93,7 @@ private slots:
     void tableFiguresFollowTheirFigures()
     {
         TempDataFolder folder;
-        GroupScreen screen('A');
+        GroupScreen screen(sheets.sheet('A'));
         QCOMPARE(spoken(&screen, "PUN_1"), QString("Alemania, puntos: 0"));
         type(&screen, "R_0", "4");
         type(&screen, "R_1", "2");
@@ -109,7 +111,7 @@ private slots:
     void tableReadsInRankedOrder()
     {
         TempDataFolder folder;
-        GroupScreen screen('A');
+        GroupScreen screen(sheets.sheet('A'));
         auto rowsRead = [&] {
             QStringList rows;
             QAccessibleInterface *surface = QAccessible::queryAccessibleInterface(screen.surface());
@@ -141,7 +143,7 @@ private slots:
     void matchPanelNamesWhatItShows()
     {
         TempDataFolder folder;
-        GroupScreen screen('A');
+        GroupScreen screen(sheets.sheet('A'));
         QCOMPARE(spoken(&screen, "LblFecha"), QString("Fecha: sin partido elegido"));
         emit child<ClockIcon>(&screen, "Crono_6")->hovered(6);
         QCOMPARE(spoken(&screen, "Lblestadio"), QString("Lugar: Hannover"));
@@ -247,10 +249,10 @@ private slots:
         seedGroups(folder);
         std::unique_ptr<QWidget> w;
         switch (screen) {
-        case 0: w.reset(new MainMenu); break;
-        case 1: w.reset(new StageChooser); break;
-        case 2: w.reset(new GroupChooser); break;
-        case 3: w.reset(new GroupScreen('A')); break;
+        case 0: w.reset(new MainMenu(sheets)); break;
+        case 1: w.reset(new StageChooser(sheets)); break;
+        case 2: w.reset(new GroupChooser(sheets)); break;
+        case 3: w.reset(new GroupScreen(sheets.sheet('A'))); break;
         case 4: {
             auto *b = new BracketScreen;
             w.reset(b);

@@ -1,5 +1,6 @@
 #include "GroupFile.h"
 #include "GroupSheet.h"
+#include "GroupSheets.h"
 #include "TestSupport.h"
 
 #include <QTest>
@@ -20,6 +21,7 @@ QByteArray crlf(const QList<QByteArray> &lines)
 
 class GroupFileTest : public QObject {
     Q_OBJECT
+    GroupSheets sheets;  // outlive every case, as the program's outlive its screens
 private slots:
     void savesTheExampleByteForByte()
     {
@@ -128,7 +130,7 @@ private slots:
     {
         TempDataFolder folder;
         folder.writeLines("torveloE.txt", {"0", "1", "*", "*", "*", "*", "*", "*", "*", "*", "*", "*", "", ""});
-        GroupSheet &s = GroupSheet::of('E');
+        GroupSheet &s = sheets.sheet('E');
         s.setCell(3, "7");
         GroupFile::LoadGroupFile(s);  // starts afresh, then replays
         QCOMPARE(s.cell(3), QString());

@@ -2,6 +2,7 @@
 #include "GroupFile.h"
 #include "GroupOutlook.h"
 #include "GroupScreen.h"
+#include "GroupSheets.h"
 #include "GuiSupport.h"
 #include "PictureButton.h"
 #include "Navigation.h"
@@ -25,6 +26,7 @@ const QStringList kGroupA = {"4", "2", "0", "2", "1", "0", "3", "0", "0", "3", "
 
 class GroupScreenTest : public QObject {
     Q_OBJECT
+    GroupSheets sheets;  // outlive every case, as the program's outlive its screens
 
     QString text(QWidget *screen, const QString &label) { return child<QLabel>(screen, label)->text(); }
     void type(QWidget *screen, int box, const QString &keys)
@@ -37,7 +39,7 @@ class GroupScreenTest : public QObject {
     {
         auto *chooser = qobject_cast<GroupChooser *>(openScreen("FrmGrupos"));
         if (!chooser) {
-            chooser = new GroupChooser;
+            chooser = new GroupChooser(sheets);
             Navigation::openModal(chooser);
         }
         QTest::mouseClick(chooser->button(group), Qt::LeftButton);
@@ -52,7 +54,7 @@ private slots:
     void captionsAndControlsFollowTheData()
     {
         TempDataFolder folder;
-        GroupScreen screen('C');
+        GroupScreen screen(sheets.sheet('C'));
         QCOMPARE(screen.windowTitle(), QString("Torvelo Alemania 2006 - Partidos del Grupo C - Resolucion Optima 800 x 600"));
         QCOMPARE(text(&screen, "A3"), QString("Serbia y Montenegro"));
         QCOMPARE(text(&screen, "Label13"), QString("Serbia y Montenegro"));
@@ -98,7 +100,7 @@ private slots:
     void matchFiveIsEcuadorAgainstAlemania()
     {
         TempDataFolder folder;
-        GroupScreen screen('A');
+        GroupScreen screen(sheets.sheet('A'));
         screen.show();
         type(&screen, 8, "2");
         QCOMPARE(text(&screen, "J_4"), QString("1"));
@@ -113,7 +115,7 @@ private slots:
     {
         TempDataFolder folder;
         RecordingNotifier notes;
-        GroupScreen screen('B');
+        GroupScreen screen(sheets.sheet('B'));
         screen.show();
         type(&screen, 0, "2,");
         QCOMPARE(notes.texts(), QStringList{"Ingrese solo números enteros"});
@@ -126,7 +128,7 @@ private slots:
     void figuresShowWhileTheMessageIsUp()
     {
         TempDataFolder folder;
-        GroupScreen screen('A');
+        GroupScreen screen(sheets.sheet('A'));
         screen.show();
         child<QLineEdit>(&screen, "R_0")->setText("20000");
         // The overflow message comes after Alemania's played count is stored: it must already show.
@@ -147,7 +149,7 @@ private slots:
     void clocksShowDateAndVenue()
     {
         TempDataFolder folder;
-        GroupScreen screen('A');
+        GroupScreen screen(sheets.sheet('A'));
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         auto *clock = child<ClockIcon>(&screen, "Crono_6");
@@ -209,13 +211,13 @@ private slots:
         QCOMPARE(child<QLineEdit>(again, "R_2")->text(), QString("x"));
         QCOMPARE(again->rowInSlot(0)->objectName(), QString("FrmE2"));
         QCOMPARE(text(again, "PUN_2"), QString("3"));
-        QCOMPARE(GroupSheet::of('E').first(), QString("Ghana"));
+        QCOMPARE(sheets.sheet('E').first(), QString("Ghana"));
     }
 
     void chooserOpensEveryGroupModally()
     {
         TempDataFolder folder;
-        auto *chooser = new GroupChooser;
+        auto *chooser = new GroupChooser(sheets);
         Navigation::openModal(chooser);
         QCOMPARE(chooser->windowTitle(), QString("Torvelo Alemania 2006 - Grupos & Llave Final - Resolucion Optima 800 x 600"));
         QVERIFY(QTest::qWaitForWindowActive(chooser));
@@ -245,7 +247,7 @@ private slots:
         RecordingNotifier notes;
         const QString longText = QString(40000, '7') + "x";
         folder.writeLines("torveloB.txt", QStringList{longText});
-        GroupScreen screen('B');
+        GroupScreen screen(sheets.sheet('B'));
         QCOMPARE(child<QLineEdit>(&screen, "R_0")->text(), longText);
         screen.close();
         QVERIFY(folder.bytes("torveloB.txt").startsWith(longText.toLatin1() + "\r\n*\r\n"));
@@ -270,7 +272,7 @@ private slots:
         QFETCH(QStringList, cells);
         QFETCH(QString, states);
         TempDataFolder folder;
-        GroupScreen screen('A');
+        GroupScreen screen(sheets.sheet('A'));
         screen.show();
         // From a finished group, so that every mark has to change back when the cells do.
         for (int i = 0; i < 12; ++i)
@@ -298,7 +300,7 @@ private slots:
     void tabRunsThroughTheScoreBoxes()
     {
         TempDataFolder folder;
-        GroupScreen screen('F');
+        GroupScreen screen(sheets.sheet('F'));
         screen.show();
         QVERIFY(QTest::qWaitForWindowActive(&screen));
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("R_0"));

@@ -1,4 +1,5 @@
 #include "GroupSheet.h"
+#include "GroupSheets.h"
 #include "ScoreCell.h"
 #include "TestSupport.h"
 #include "TournamentData.h"
@@ -34,6 +35,7 @@ QString orderText(const GroupSheet &s)
 
 class GroupSheetTest : public QObject {
     Q_OBJECT
+    GroupSheets sheets;  // outlive every case, as the program's outlive its screens
 private slots:
     void oneSideTypedCountsGoalsButNoResult()
     {
@@ -247,8 +249,8 @@ private slots:
 
     void qualifiersSurviveReset()
     {
-        GroupSheet &s = GroupSheet::of('G');
-        QCOMPARE(&s, &GroupSheet::of('G'));
+        GroupSheet &s = sheets.sheet('G');
+        QCOMPARE(&s, &sheets.sheet('G'));
         fill(s, {"0", "2"});
         s.reset();
         QCOMPARE(s.cell(1), QString());

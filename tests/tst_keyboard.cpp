@@ -6,6 +6,7 @@
 #include "FinalsScreen.h"
 #include "GroupChooser.h"
 #include "GroupScreen.h"
+#include "GroupSheets.h"
 #include "GuiSupport.h"
 #include "MainMenu.h"
 #include "Navigation.h"
@@ -44,6 +45,7 @@ void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 
 class KeyboardTest : public QObject {
     Q_OBJECT
+    GroupSheets sheets;  // outlive every case, as the program's outlive its screens
 
 private slots:
     void initTestCase() { Fonts::install(); }
@@ -54,7 +56,7 @@ private slots:
     void tabReachesEveryTeamsOutlook()
     {
         TempDataFolder folder;
-        auto *s = new GroupScreen('A');
+        auto *s = new GroupScreen(sheets.sheet('A'));
         Navigation::openModal(s);
         QVERIFY(QTest::qWaitForWindowActive(s));
         // 2006's group A with Alemania beaten by Costa Rica: Ecuador first on goals.
@@ -82,7 +84,7 @@ private slots:
     void tabIntoAScoreBoxShowsItsMatch()
     {
         TempDataFolder folder;
-        auto *s = new GroupScreen('A');
+        auto *s = new GroupScreen(sheets.sheet('A'));
         Navigation::openModal(s);
         QVERIFY(QTest::qWaitForWindowActive(s));
         // The focus the screen gives itself on opening shows nothing.
@@ -145,7 +147,7 @@ private slots:
     {
         TempDataFolder folder;
         RecordingNotifier notes;
-        auto *menu = new MainMenu;
+        auto *menu = new MainMenu(sheets);
         Navigation::openMain(menu);
         QVERIFY(QTest::qWaitForWindowActive(menu));
         QCOMPARE(QApplication::focusWidget(), menu->button("Command2"));
@@ -196,7 +198,7 @@ private slots:
         TempDataFolder folder;
         RecordingNotifier notes;
         seedGroups(folder);
-        auto *stages = new StageChooser;
+        auto *stages = new StageChooser(sheets);
         Navigation::openModal(stages);
         QVERIFY(QTest::qWaitForWindowActive(stages));
         press(Qt::Key_Tab);
@@ -239,7 +241,7 @@ private slots:
     void escapeWithAModifierIsNotAClose()
     {
         TempDataFolder folder;
-        auto *s = new GroupScreen('B');
+        auto *s = new GroupScreen(sheets.sheet('B'));
         Navigation::openModal(s);
         QVERIFY(QTest::qWaitForWindowActive(s));
         press(Qt::Key_Escape, Qt::ShiftModifier);

@@ -1,5 +1,6 @@
 #include "BracketScreen.h"
 #include "FinalsScreen.h"
+#include "GroupSheets.h"
 #include "GuiSupport.h"
 #include "Navigation.h"
 #include "Pictures.h"
@@ -15,6 +16,7 @@
 
 class KnockoutScreensTest : public QObject {
     Q_OBJECT
+    GroupSheets sheets;  // outlive every case, as the program's outlive its screens
 
     QString text(QWidget *s, const QString &name) { return child<QLabel>(s, name)->text(); }
     QString flag(QWidget *s, const QString &name) { return child<FlagView>(s, name)->flagKey(); }
@@ -29,7 +31,7 @@ class KnockoutScreensTest : public QObject {
     }
     BracketScreen *openBracket()
     {
-        auto *chooser = new StageChooser;
+        auto *chooser = new StageChooser(sheets);
         Navigation::openModal(chooser);
         QTest::mouseClick(chooser->findChild<PictureButton *>("Command1"), Qt::LeftButton);
         return qobject_cast<BracketScreen *>(openScreen("FrmgruposLLAVE"));
@@ -283,7 +285,7 @@ private slots:
     void stageChooserOpensBoth()
     {
         TempDataFolder folder;
-        auto *chooser = new StageChooser;
+        auto *chooser = new StageChooser(sheets);
         Navigation::openModal(chooser);
         QCOMPARE(chooser->windowTitle(), QString("Torvelo Alemania 2006 - Grupos y Llave - Resolucion Optima 800 x 600"));
         auto *groups = chooser->findChild<PictureButton *>("Command2");

@@ -3,6 +3,7 @@
 // of their window, texts over texts, prose that scrolls. CTest runs it at scale 1 and
 // at scale 1.5.
 
+#include "GroupSheets.h"
 #include "GuiSupport.h"
 #include "LayoutInspector.h"
 #include "SampleData.h"
@@ -54,13 +55,14 @@ void quiet(QtMsgType type, const QMessageLogContext &context, const QString &mes
 
 class TestLayout : public QObject {
     Q_OBJECT
+    GroupSheets sheets;  // outlive every case, as the program's outlive its screens
 
 private slots:
     void initTestCase()
     {
         s_testHandler = qInstallMessageHandler(quiet);
         Fonts::install();
-        m_shots = ScreenCatalog::all();
+        m_shots = ScreenCatalog::all(sheets);
         QVERIFY(!m_shots.empty());
     }
 
@@ -75,7 +77,7 @@ private slots:
     {
         QFETCH(int, shot);
         const ScreenShot &s = m_shots[shot];
-        SampleData::prepare(s.sample);
+        SampleData::prepare(s.sample, sheets);
         QWidget *screen = s.make();
         screen->setAttribute(Qt::WA_DeleteOnClose);
         screen->show();

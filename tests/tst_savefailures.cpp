@@ -3,6 +3,7 @@
 #include "DiskFaults.h"
 #include "FinalsScreen.h"
 #include "GroupScreen.h"
+#include "GroupSheets.h"
 #include "GuiSupport.h"
 #include "MessageBoxes.h"
 #include "Navigation.h"
@@ -35,6 +36,7 @@ void makeFifo(const QString &path) { QCOMPARE(::mkfifo(QFile::encodeName(path).c
 
 class SaveFailuresTest : public QObject {
     Q_OBJECT
+    GroupSheets sheets;  // outlive every case, as the program's outlive its screens
 
     QLineEdit *box(QWidget *s, const QString &name) { return child<QLineEdit>(s, name); }
 
@@ -50,7 +52,7 @@ private slots:
     {
         TempDataFolder folder;
         RecordingNotifier notes;
-        auto *screen = Navigation::openNew<GroupScreen>('B');
+        auto *screen = Navigation::openNew<GroupScreen>(sheets.sheet('B'));
         QTest::keyClicks(box(screen, "R_0"), "3");
         DiskFaults::inject("torveloB.txt", FileFaults::Step::Write, ENOSPC);
         bool openWhileAsked = false;
@@ -78,7 +80,7 @@ private slots:
         RecordingNotifier notes;
         folder.writeLines("torveloC.txt", QStringList(12, "1") << "Argentina" << "Holanda");
         const QByteArray old = folder.bytes("torveloC.txt");
-        auto *screen = Navigation::openNew<GroupScreen>('C');
+        auto *screen = Navigation::openNew<GroupScreen>(sheets.sheet('C'));
         box(screen, "R_0")->setText("4");
         DiskFaults::inject("torveloC.txt", FileFaults::Step::Write, EACCES);
         notes.answer = [] { return SaveChoice::KeepOpen; };
@@ -110,7 +112,7 @@ private slots:
         TempDataFolder folder;
         MessageBoxNotifier boxes;
         Notifier *previous = Notifier::install(&boxes);
-        auto *screen = Navigation::openNew<GroupScreen>('F');
+        auto *screen = Navigation::openNew<GroupScreen>(sheets.sheet('F'));
         box(screen, "R_0")->setText("2");
         DiskFaults::inject("torveloF.txt", FileFaults::Step::Write, ENOSPC);
         QStringList answers;
@@ -217,7 +219,7 @@ private slots:
         {
             HangGuard guard;
             if (screenName == "FrmGrupoD")
-                Navigation::openNew<GroupScreen>('D');
+                Navigation::openNew<GroupScreen>(sheets.sheet('D'));
             else if (screenName == "FrmgruposLLAVE")
                 Navigation::openNew<BracketScreen>();
             else
@@ -252,7 +254,7 @@ private slots:
         QFETCH(QString, how);
         TempDataFolder folder;
         RecordingNotifier notes;
-        auto *screen = Navigation::openNew<GroupScreen>('E');
+        auto *screen = Navigation::openNew<GroupScreen>(sheets.sheet('E'));
         auto *r = qobject_cast<ScoreBox *>(box(screen, "R_0"));
         QVERIFY(r);
         r->setFocus();

@@ -2,6 +2,7 @@
 #include "DiskFaults.h"
 #include "GroupChooser.h"
 #include "GroupScreen.h"
+#include "GroupSheets.h"
 #include "GuiSupport.h"
 #include "Navigation.h"
 #include "SessionEnd.h"
@@ -13,6 +14,7 @@
 
 class SessionEndTest : public QObject {
     Q_OBJECT
+    GroupSheets sheets;  // outlive every case, as the program's outlive its screens
 private slots:
     void initTestCase()
     {
@@ -29,8 +31,8 @@ private slots:
     {
         TempDataFolder folder;
         RecordingNotifier notes;
-        auto *chooser = Navigation::openNew<GroupChooser>();
-        auto *group = Navigation::openNew<GroupScreen>('F');
+        auto *chooser = Navigation::openNew<GroupChooser>(sheets);
+        auto *group = Navigation::openNew<GroupScreen>(sheets.sheet('F'));
         QTest::keyClicks(child<QLineEdit>(group, "R_0"), "2");
         QStringList closed;
         connect(chooser, &Screen::closing, this, [&] { closed << "FrmGrupos"; });
@@ -49,7 +51,7 @@ private slots:
     {
         TempDataFolder folder;
         RecordingNotifier notes;
-        auto *group = Navigation::openNew<GroupScreen>('G');
+        auto *group = Navigation::openNew<GroupScreen>(sheets.sheet('G'));
         child<QLineEdit>(group, "R_0")->setText("1");
         DiskFaults::inject("torveloG.txt", FileFaults::Step::Write, ENOSPC);
         ::raise(SIGHUP);

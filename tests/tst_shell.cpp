@@ -1,5 +1,6 @@
 #include "AboutPage.h"
 #include "CreditsPage.h"
+#include "GroupSheets.h"
 #include "GuiSupport.h"
 #include "MainMenu.h"
 #include "PictureButton.h"
@@ -17,6 +18,7 @@
 
 class ShellTest : public QObject {
     Q_OBJECT
+    GroupSheets sheets;  // outlive every case, as the program's outlive its screens
 
     QAction *menuItem(QWidget *menu, const QString &name) { return menu->findChild<QAction *>(name); }
 
@@ -28,7 +30,7 @@ private slots:
     void startupDefersThePicturesAndTheIcon()
     {
         QVERIFY(QApplication::windowIcon().isNull());  // the first start of this run
-        Splash *splash = Program::start();
+        Splash *splash = Program::start(sheets);
         QSignalSpy painted(splash, &Splash::firstFramePainted);
         auto *grid = splash->findChild<QWidget *>("Picture1");
         // In the first flag's lowest stripe: Germany's gold.
@@ -84,7 +86,7 @@ private slots:
 
     void startupHandsOverToTheMainMenu()
     {
-        Splash *splash = Program::start();
+        Splash *splash = Program::start(sheets);
         QCOMPARE(splash->size(), QSize(630, 335));
         QVERIFY(splash->isVisible());
         QVERIFY(!openScreen("Frminicio"));
@@ -153,7 +155,7 @@ private slots:
 
     void mainMenuLooksAsDesigned()
     {
-        MainMenu *menu = Program::openMainMenu();
+        MainMenu *menu = Program::openMainMenu(sheets);
         QCOMPARE(menu->windowTitle(), QString("Torvelo Alemania 2006- Pantalla de Inicio - Resolucion Optima 800 x 600"));
         QCOMPARE(menu->surface()->size(), QSize(792, 546));
         QVERIFY(QTest::qWaitForWindowActive(menu));
@@ -197,7 +199,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, screen);
         TempDataFolder folder;
-        MainMenu *menu = Program::openMainMenu();
+        MainMenu *menu = Program::openMainMenu(sheets);
         QVERIFY(QTest::qWaitForWindowActive(menu));
         if (PictureButton *b = menu->button(control))
             QTest::mouseClick(b, Qt::LeftButton);
@@ -235,7 +237,7 @@ private slots:
 
     void closingTheMainMenuEndsTheProgram()
     {
-        MainMenu *menu = Program::openMainMenu();
+        MainMenu *menu = Program::openMainMenu(sheets);
         QTimer::singleShot(0, menu, [menu] { menu->findChild<QAction *>("Salir")->trigger(); });
         QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // a safety net, never reached
         QCOMPARE(QCoreApplication::exec(), 0);

@@ -4,6 +4,7 @@
 #include "BracketScreen.h"
 #include "FinalsScreen.h"
 #include "GroupScreen.h"
+#include "GroupSheets.h"
 #include "GuiSupport.h"
 #include "KnockoutNaming.h"
 #include "SampleData.h"
@@ -35,6 +36,7 @@ QMap<QString, QByteArray> folderContents(const TempDataFolder &folder)
 
 class SnapshotTest : public QObject {
     Q_OBJECT
+    GroupSheets sheets;  // outlive every case, as the program's outlive its screens
 
     // Each knockout match of the snapshot against the labels and boxes of the screen showing it.
     void compareTies(QWidget *screen, KnockoutBoard &board, const TournamentSnapshot &s, KnockoutScreen which, int clocks)
@@ -81,13 +83,13 @@ private slots:
         QFETCH(SampleData::Kind, kind);
         TempDataFolder folder;
         RecordingNotifier notes;
-        SampleData::prepare(kind);
+        SampleData::prepare(kind, sheets);
         notes.clear();
         const TournamentSnapshot s = TournamentSnapshot::fromFiles();
         QVERIFY(notes.messages.isEmpty());
 
         for (char g : QByteArrayLiteral("ABCDEFGH")) {
-            GroupScreen screen(g);
+            GroupScreen screen(sheets.sheet(g));
             const GroupTable &table = s.group(g);
             QCOMPARE(table.group, g);
             for (int i = 0; i < 12; ++i)
@@ -123,7 +125,7 @@ private slots:
     {
         TempDataFolder folder;
         RecordingNotifier notes;
-        SampleData::prepare(SampleData::Kind::Complete);
+        SampleData::prepare(SampleData::Kind::Complete, sheets);
         const TournamentSnapshot s = TournamentSnapshot::fromFiles();
         QVERIFY(s.withheldMessages.isEmpty());
 
@@ -171,7 +173,7 @@ private slots:
     {
         TempDataFolder folder;
         RecordingNotifier notes;
-        SampleData::prepare(SampleData::Kind::Complete);
+        SampleData::prepare(SampleData::Kind::Complete, sheets);
         QFile::remove(folder.file("torvelollave.txt"));
         const auto before = folderContents(folder);
         QCOMPARE(before.size(), 15);

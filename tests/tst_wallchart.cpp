@@ -2,6 +2,7 @@
 // a failed export explained in Spanish, and the main menu's commands for it.
 
 #include "GroupOutlook.h"
+#include "GroupSheets.h"
 #include "GuiSupport.h"
 #include "MainMenu.h"
 #include "SampleData.h"
@@ -97,6 +98,7 @@ private:
 
 class WallchartTest : public QObject {
     Q_OBJECT
+    GroupSheets sheets;  // outlive every case, as the program's outlive its screens
 
 private slots:
     void initTestCase() { Fonts::install(); }
@@ -106,7 +108,7 @@ private slots:
     {
         TempDataFolder folder;
         RecordingNotifier notes;
-        SampleData::prepare(SampleData::Kind::Complete);
+        SampleData::prepare(SampleData::Kind::Complete, sheets);
         const QString pdf = folder.file("planilla.pdf");
         QVERIFY(Wallchart::exportTo(pdf, Wallchart::Format::Pdf));
         QVERIFY(notes.messages.isEmpty());
@@ -160,7 +162,7 @@ private slots:
         QFETCH(int, sample);
         TempDataFolder folder;
         RecordingNotifier notes;
-        SampleData::prepare(SampleData::Kind(sample));
+        SampleData::prepare(SampleData::Kind(sample), sheets);
         const QString pdf = folder.file("planilla.pdf");
         QVERIFY(Wallchart::exportTo(pdf, Wallchart::Format::Pdf));
         const auto words = pdfWords(pdf);
@@ -202,7 +204,7 @@ private slots:
     {
         TempDataFolder folder;
         RecordingNotifier notes;
-        SampleData::prepare(SampleData::Kind::MidKnockout);
+        SampleData::prepare(SampleData::Kind::MidKnockout, sheets);
         const QString png = folder.file("planilla.PNG");
         QCOMPARE(Wallchart::formatOf(png), Wallchart::Format::Png);
         QVERIFY(Wallchart::exportTo(png, Wallchart::formatOf(png)));
@@ -246,7 +248,7 @@ private slots:
     {
         TempDataFolder folder;
         RecordingNotifier notes;
-        SampleData::prepare(SampleData::Kind::Complete);
+        SampleData::prepare(SampleData::Kind::Complete, sheets);
         folder.writeBytes("planilla.png", "earlier export");
         {
             FileSizeLimit limit(16 * 1024);
@@ -264,7 +266,7 @@ private slots:
     {
         TempDataFolder folder;
         RecordingNotifier notes;
-        SampleData::prepare(SampleData::Kind::Complete);
+        SampleData::prepare(SampleData::Kind::Complete, sheets);
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A3));
@@ -279,7 +281,7 @@ private slots:
     void mainMenuOffersBothCommands()
     {
         TempDataFolder folder;
-        MainMenu menu;
+        MainMenu menu(sheets);
         QMenu *archivo = menu.menuBar()->findChild<QMenu *>("archivo");
         QVERIFY(archivo);
         QStringList items;
@@ -309,8 +311,8 @@ private slots:
     {
         TempDataFolder folder;
         RecordingNotifier notes;
-        SampleData::prepare(SampleData::Kind::Complete);
-        MainMenu menu;
+        SampleData::prepare(SampleData::Kind::Complete, sheets);
+        MainMenu menu(sheets);
         menu.show();
         QApplication::setActiveWindow(&menu);
         QVERIFY(QTest::qWaitForWindowActive(&menu));
@@ -342,8 +344,8 @@ private slots:
     {
         TempDataFolder folder;
         RecordingNotifier notes;
-        SampleData::prepare(SampleData::Kind::Complete);
-        MainMenu menu;
+        SampleData::prepare(SampleData::Kind::Complete, sheets);
+        MainMenu menu(sheets);
         menu.show();
         QApplication::setActiveWindow(&menu);
         QVERIFY(QTest::qWaitForWindowActive(&menu));

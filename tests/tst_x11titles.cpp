@@ -4,6 +4,7 @@
 #include "BracketScreen.h"
 #include "FinalsScreen.h"
 #include "GroupScreen.h"
+#include "GroupSheets.h"
 #include "GuiSupport.h"
 #include "HistoryPages.h"
 #include "MainMenu.h"
@@ -64,6 +65,7 @@ Q_DECLARE_METATYPE(Make)
 
 class X11TitlesTest : public QObject {
     Q_OBJECT
+    GroupSheets sheets;  // outlive every case, as the program's outlive its screens
 
     XReader m_x;
     TempDataFolder m_data;
@@ -108,9 +110,9 @@ private slots:
     {
         QTest::addColumn<Make>("make");
         QTest::addColumn<QString>("title");
-        QTest::newRow("main menu") << Make([] { return new MainMenu; })
+        QTest::newRow("main menu") << Make([this] { return new MainMenu(sheets); })
                                    << "Torvelo Alemania 2006- Pantalla de Inicio - Resolucion Optima 800 x 600";
-        QTest::newRow("group A") << Make([] { return new GroupScreen('A'); }) << GroupScreen::caption('A');
+        QTest::newRow("group A") << Make([this] { return new GroupScreen(sheets.sheet('A')); }) << GroupScreen::caption('A');
         QTest::newRow("bracket") << Make([] { return new BracketScreen; })
                                  << "Torvelo Alemania 2006 - Partidos de la llave - Resolucion Optima 800 x 600";
         QTest::newRow("finals") << Make([] { return new FinalsScreen({}); }) << "SemiFinales - 3er y 4to puesto - Final";

@@ -2,7 +2,7 @@
 
 #include "DataFolder.h"
 #include "GroupFile.h"
-#include "GroupSheet.h"
+#include "GroupSheets.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,13 +84,18 @@ void writeShootouts()
 
 namespace SampleData {
 
+void prepare(Kind kind, GroupSheets &sheets)
+{
+    for (char g = 'A'; g <= 'H'; ++g)
+        sheets.sheet(g).reset();
+    prepare(kind);
+}
+
 void prepare(Kind kind)
 {
     QDir folder(DataFolder::path());
     for (const QString &f : folder.entryList(QDir::Files))
         folder.remove(f);
-    for (char g = 'A'; g <= 'H'; ++g)
-        GroupSheet::of(g).reset();
     switch (kind) {
     case Kind::None:
         break;

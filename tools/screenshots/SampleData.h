@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class GroupSheets;
+
 namespace SampleData {
 enum class Kind {
     None,          // no files at all
@@ -17,4 +19,6 @@ enum class Kind {
     EveryMatchToPenalties,  // every bracket and finals match drawn after extra time, decided on penalties
 };
 void prepare(Kind kind);
+// Also starts every group's sheet afresh, as a new run of the program would find it.
+void prepare(Kind kind, GroupSheets &sheets);
 } // namespace SampleData

@@ -2,6 +2,7 @@
 
 #include "GroupChooser.h"
 #include "GroupScreen.h"
+#include "GroupSheets.h"
 #include "Pictures.h"
 #include "StageChooser.h"
 #include "Splash.h"
@@ -34,27 +35,28 @@ void hoverClock(QWidget *screen, int k)
 
 namespace ScreenCatalog {
 
-std::vector<ScreenShot> all()
+std::vector<ScreenShot> all(GroupSheets &sheets)
 {
     using K = SampleData::Kind;
     std::vector<ScreenShot> shots;
-    shots.push_back({"FrmGrupos", K::GroupsPartly, [] { return new GroupChooser; }, nullptr});
-    shots.push_back({"FrmGrupoA-partly", K::GroupsPartly, [] { return new GroupScreen('A'); },
+    shots.push_back({"FrmGrupos", K::GroupsPartly, [&sheets] { return new GroupChooser(sheets); }, nullptr});
+    shots.push_back({"FrmGrupoA-partly", K::GroupsPartly, [&sheets] { return new GroupScreen(sheets.sheet('A')); },
                      [](QWidget *w) { hoverClock(w, 2); }});
-    shots.push_back({"FrmGrupoC-invalid", K::GroupsPartly, [] { return new GroupScreen('C'); },
+    shots.push_back({"FrmGrupoC-invalid", K::GroupsPartly, [&sheets] { return new GroupScreen(sheets.sheet('C')); },
                      [](QWidget *w) { hoverClock(w, 6); }});
-    shots.push_back({"FrmGrupoH-complete", K::GroupsDone, [] { return new GroupScreen('H'); }, nullptr});
+    shots.push_back(
+        {"FrmGrupoH-complete", K::GroupsDone, [&sheets] { return new GroupScreen(sheets.sheet('H')); }, nullptr});
     // What each team can still reach, before, during and after the last round; group C
     // has the longest name beside its mark.
     const std::pair<const char *, K> rounds[] = {{"FrmGrupoC-before-last-round", K::GroupsBeforeLastRound},
                                                  {"FrmGrupoC-last-round", K::GroupsInLastRound},
                                                  {"FrmGrupoC-after-last-round", K::GroupsDone}};
     for (const auto &[name, sample] : rounds)
-        shots.push_back({name, sample, [] { return new GroupScreen('C'); }, nullptr, true});
+        shots.push_back({name, sample, [&sheets] { return new GroupScreen(sheets.sheet('C')); }, nullptr, true});
     // The keyboard on the top row: its ring.
-    shots.push_back({"FrmGrupoC-row-focused", K::GroupsDone, [] { return new GroupScreen('C'); },
+    shots.push_back({"FrmGrupoC-row-focused", K::GroupsDone, [&sheets] { return new GroupScreen(sheets.sheet('C')); },
                      [](QWidget *w) { static_cast<GroupScreen *>(w)->rowInSlot(0)->setFocus(Qt::TabFocusReason); }});
-    shots.push_back({"FrmGrupoyLlave", K::None, [] { return new StageChooser; }, nullptr});
+    shots.push_back({"FrmGrupoyLlave", K::None, [&sheets] { return new StageChooser(sheets); }, nullptr});
     shots.push_back({"FrmgruposLLAVE-seeded", K::GroupsDone, [] { return new BracketScreen; },
                      [](QWidget *w) { hoverClock(w, 10); }});
     shots.push_back({"FrmgruposLLAVE-midway", K::MidKnockout, [] { return new BracketScreen; },
@@ -70,7 +72,7 @@ std::vector<ScreenShot> all()
                      [](QWidget *w) { static_cast<Splash *>(w)->advanceTo(2400); }});
     shots.push_back({"frmSplash-complete", K::None, [] { return new Splash(nullptr); },
                      [](QWidget *w) { static_cast<Splash *>(w)->advanceTo(4800); }});
-    shots.push_back({"Frminicio", K::None, [] { return new MainMenu; }, nullptr});
+    shots.push_back({"Frminicio", K::None, [&sheets] { return new MainMenu(sheets); }, nullptr});
     shots.push_back({"Frmquelmar", K::None, [] { return new AboutPage; }, nullptr});
     shots.push_back({"FrmFuente", K::None, [] { return new CreditsPage; }, nullptr});
     shots.push_back({"FrmInfoEquipos", K::None, [] { return new TeamDirectory; }, nullptr});

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class GroupSheets;
 class QWidget;
 
 struct ScreenShot {
@@ -18,5 +19,6 @@ struct ScreenShot {
 };
 
 namespace ScreenCatalog {
-std::vector<ScreenShot> all();
+// The group screens show `sheets`, which must outlive the shots.
+std::vector<ScreenShot> all(GroupSheets &sheets);
 }

@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "Notifier.h"
 #include "SampleData.h"
+#include "GroupSheets.h"
 #include "ScreenCatalog.h"
 #include "WallchartShots.h"
 
@@ -43,8 +44,9 @@ int main(int argc, char **argv)
 
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(out);
-    for (const ScreenShot &shot : ScreenCatalog::all()) {
-        SampleData::prepare(shot.sample);
+    GroupSheets sheets;
+    for (const ScreenShot &shot : ScreenCatalog::all(sheets)) {
+        SampleData::prepare(shot.sample, sheets);
         QWidget *screen = shot.make();
         screen->show();
         QApplication::processEvents();

@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "Fonts.h"
 #include "GroupScreen.h"
+#include "GroupSheets.h"
 #include "Navigation.h"
 #include "PictureButton.h"
 #include "TournamentData.h"
@@ -32,10 +33,11 @@ void paintGroupFlags(char group, QPainter &p, const QRect &area, qreal dpr)
 
 } // namespace
 
-GroupChooser::GroupChooser(QWidget *parent)
+GroupChooser::GroupChooser(GroupSheets &sheets, QWidget *parent)
     : Screen(QStringLiteral("FrmGrupos"),
              QStringLiteral("Torvelo Alemania 2006 - Grupos & Llave Final - Resolucion Optima 800 x 600"),
-             {650, 375}, parent)
+             {650, 375}, parent),
+      m_sheets(sheets)
 {
     addExitCommand();
     Controls::setBackground(surface(), Qt::black);
@@ -75,4 +77,4 @@ PictureButton *GroupChooser::button(char group) const
     return findChild<PictureButton *>(QStringLiteral("CmdGrupo%1").arg(QLatin1Char(group)));
 }
 
-QWidget *GroupChooser::openGroup(char group) { return Navigation::openNew<GroupScreen>(group); }
+QWidget *GroupChooser::openGroup(char group) { return Navigation::openNew<GroupScreen>(m_sheets.sheet(group)); }

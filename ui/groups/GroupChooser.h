@@ -3,13 +3,18 @@
 
 #include "Screen.h"
 
+class GroupSheets;
+
 class PictureButton;
 
 class GroupChooser : public Screen {
     Q_OBJECT
 public:
-    explicit GroupChooser(QWidget *parent = nullptr);
+    explicit GroupChooser(GroupSheets &sheets, QWidget *parent = nullptr);
     PictureButton *button(char group) const;
     // Opens the group's screen over this one and returns it.
     QWidget *openGroup(char group);
+
+private:
+    GroupSheets &m_sheets;
 };

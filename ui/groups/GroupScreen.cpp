@@ -45,9 +45,9 @@ QString GroupScreen::caption(char group)
 
 QRect GroupScreen::rowSlot(int slot) { return {kRight + 4, kSlotTop + slot * kSlotPitch, kRightWidth - 8, kRowHeight}; }
 
-GroupScreen::GroupScreen(char group, QWidget *parent)
-    : Screen(QStringLiteral("FrmGrupo%1").arg(QLatin1Char(group)), caption(group), {794, 543}, parent),
-      m_group(group), m_sheet(GroupSheet::of(group)), m_files(GroupFile::files(group))
+GroupScreen::GroupScreen(GroupSheet &sheet, QWidget *parent)
+    : Screen(QStringLiteral("FrmGrupo%1").arg(QLatin1Char(sheet.group())), caption(sheet.group()), {794, 543}, parent),
+      m_group(sheet.group()), m_sheet(sheet), m_files(GroupFile::files(m_group))
 {
     addExitCommand();
     Controls::setBackground(surface(), Palette::Night);

@@ -18,7 +18,8 @@ class TableOutlook;
 class GroupScreen : public Screen {
     Q_OBJECT
 public:
-    explicit GroupScreen(char group, QWidget *parent = nullptr);
+    // The screen shows and edits `sheet`, which outlives it.
+    explicit GroupScreen(GroupSheet &sheet, QWidget *parent = nullptr);
 
     char group() const { return m_group; }
     GroupSheet &sheet() const { return m_sheet; }

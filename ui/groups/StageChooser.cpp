@@ -9,9 +9,10 @@
 #include "Navigation.h"
 #include "PictureButton.h"
 
-StageChooser::StageChooser(QWidget *parent)
+StageChooser::StageChooser(GroupSheets &sheets, QWidget *parent)
     : Screen(QStringLiteral("FrmGrupoyLlave"),
-             QStringLiteral("Torvelo Alemania 2006 - Grupos y Llave - Resolucion Optima 800 x 600"), {528, 252}, parent)
+             QStringLiteral("Torvelo Alemania 2006 - Grupos y Llave - Resolucion Optima 800 x 600"), {528, 252}, parent),
+      m_sheets(sheets)
 {
     addExitCommand();
     Controls::setBackground(surface(), Qt::black);
@@ -40,6 +41,6 @@ StageChooser::StageChooser(QWidget *parent)
     groups->setFocus();
 }
 
-QWidget *StageChooser::openGroups() { return Navigation::openNew<GroupChooser>(); }
+QWidget *StageChooser::openGroups() { return Navigation::openNew<GroupChooser>(m_sheets); }
 
 QWidget *StageChooser::openBracket() { return Navigation::openNew<BracketScreen>(); }

@@ -3,12 +3,16 @@
 
 #include "Screen.h"
 
+class GroupSheets;
 class PictureButton;
 
 class StageChooser : public Screen {
     Q_OBJECT
 public:
-    explicit StageChooser(QWidget *parent = nullptr);
+    explicit StageChooser(GroupSheets &sheets, QWidget *parent = nullptr);
     QWidget *openGroups();
     QWidget *openBracket();
+
+private:
+    GroupSheets &m_sheets;
 };

@@ -27,7 +27,8 @@ constexpr int kHeight = 546;
 constexpr int kBannerHeight = 100;
 } // namespace
 
-MainMenu::MainMenu(QWidget *parent) : Screen(QStringLiteral("Frminicio"), caption(), {kWidth, kHeight}, parent)
+MainMenu::MainMenu(GroupSheets &sheets, QWidget *parent)
+    : Screen(QStringLiteral("Frminicio"), caption(), {kWidth, kHeight}, parent), m_sheets(sheets)
 {
     QMenu *archivo = styledMenuBar()->addMenu(QStringLiteral("Archivo"));
     archivo->setObjectName(QStringLiteral("archivo"));
@@ -60,7 +61,7 @@ MainMenu::MainMenu(QWidget *parent) : Screen(QStringLiteral("Frminicio"), captio
     };
     QList<PictureButton *> order;
     order << addButton(QStringLiteral("Command2"), QStringLiteral("menu-torvelo"), QStringLiteral("TORVELO"), 0, 0,
-                       open([] { return new StageChooser; }));
+                       open([this] { return new StageChooser(m_sheets); }));
     order << addButton(QStringLiteral("Command3"), QStringLiteral("menu-estadios"), QStringLiteral("ESTADIOS"), 0, 1,
                        open(&VenuePages::stadiumDirectory));
     order << addButton(QStringLiteral("Command1"), QStringLiteral("menu-sedes"), QStringLiteral("SEDES"), 0, 2,

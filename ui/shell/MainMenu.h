@@ -5,12 +5,13 @@
 
 #include <functional>
 
+class GroupSheets;
 class PictureButton;
 
 class MainMenu : public Screen {
     Q_OBJECT
 public:
-    explicit MainMenu(QWidget *parent = nullptr);
+    explicit MainMenu(GroupSheets &sheets, QWidget *parent = nullptr);
 
     PictureButton *button(const QString &name) const;
     static QString caption()
@@ -26,4 +27,6 @@ private:
     PictureButton *addButton(const QString &name, const QString &picture, const QString &word, int column, int row,
                              std::function<QWidget *()> open);
     void paintBackground(QPainter &p) const;
+
+    GroupSheets &m_sheets;
 };

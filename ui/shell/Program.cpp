@@ -49,9 +49,9 @@ bool claimDataFolder(FolderLock &lock)
     return false;
 }
 
-Splash *start()
+Splash *start(GroupSheets &sheets)
 {
-    auto *splash = new Splash([] { openMainMenu(); });
+    auto *splash = new Splash([&sheets] { openMainMenu(sheets); });
     Navigation::centre(splash);
     StartupProbe::watch(splash);
     // What the first frame does without, done once it is painted, long before the main menu.
@@ -62,10 +62,10 @@ Splash *start()
     return splash;
 }
 
-MainMenu *openMainMenu()
+MainMenu *openMainMenu(GroupSheets &sheets)
 {
     completeStart();  // should the splash never have been painted
-    auto *menu = new MainMenu;
+    auto *menu = new MainMenu(sheets);
     QObject::connect(menu, &Screen::closing, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     Navigation::openMain(menu);
     return menu;

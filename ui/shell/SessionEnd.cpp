@@ -34,7 +34,12 @@ namespace SessionEnd {
 
 void closeAll()
 {
-    Screen::setUnattended(true);
+    // Every screen still open, not only those closed here: a screen may close another
+    // as it closes, and that one must not ask either.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *screen = qobject_cast<Screen *>(w))
+            screen->markUnattended();
+    }
     // The top of the modal stack first, so that each screen closes before the one beneath.
     for (int guard = 0; guard < 64; ++guard) {
         QWidget *top = QApplication::activeModalWidget();

@@ -75,18 +75,12 @@ QAction *Screen::addExitCommand(const QString &objectName)
     return exit;
 }
 
-namespace {
-bool unattendedClosing = false;
-}
-
-void Screen::setUnattended(bool unattended) { unattendedClosing = unattended; }
-
 void Screen::closeEvent(QCloseEvent *event)
 {
     if (!m_unloaded) {
         // One question per failed attempt, never one per file: the save is one step.
         for (FileResult outcome = save(); !outcome; outcome = save()) {
-            if (unattendedClosing) {
+            if (m_unattended) {
                 Notifier::current().noteFailedSave(outcome.fileName, outcome.reason);
                 break;
             }

@@ -57,11 +57,12 @@ protected:
     virtual void unload() {}
 
 public:
-    // While set, nobody is there to answer (the session is ending): a failed save is
+    // From now on nobody is there to answer (the session is ending): a failed save is
     // noted and the screen closes all the same.
-    static void setUnattended(bool unattended);
+    void markUnattended() { m_unattended = true; }
 
 private:
     Surface *m_surface;
     bool m_unloaded = false;
+    bool m_unattended = false;
 };
