@@ -1,8 +1,8 @@
 // Qt's own dialogs and menus speak the program's Spanish, as the user opens them.
-#include "QtSpanish.h"
-#include "ScoreBox.h"
-#include "TestSupport.h"
-#include "WallchartCommands.h"
+#include "ui/shell/QtSpanish.h"
+#include "ui/widgets/ScoreBox.h"
+#include "tests/TestSupport.h"
+#include "ui/wallchart/WallchartCommands.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,7 +21,8 @@ private slots:
                                 << QStringList{"Ver en:", "Nombre de fichero:", "Ficheros de tipo:", "Guardar", "Cancelar"};
         QTest::newRow("print") << "print"
                                << QStringList{"Impresora", "Nombre:", "Imprimir a archivo (PDF)", "Propiedades",
-                                              "Opciones >>", "Imprimir", "Cancelar"};
+                                              "Opciones >>", "Imprimir", "Cancelar", "Impresión a doble cara",
+                                              "Encuadernación por el lado largo", "Páginas"};
         QTest::newRow("box menu") << "menu" << QStringList{"Deshacer", "Cortar", "Copiar", "Pegar", "Seleccionar todo"};
     }
     void dialogsAndMenusAreSpanish()
