@@ -1,12 +1,12 @@
 // Torvelo Alemania 2006: the splash, then the main menu as the main window.
 
-#include "Fonts.h"
-#include "FolderLock.h"
-#include "GroupSheets.h"
-#include "MessageBoxes.h"
-#include "Program.h"
-#include "QtSpanish.h"
-#include "SessionEnd.h"
+#include "ui/widgets/Fonts.h"
+#include "core/FolderLock.h"
+#include "core/GroupSheets.h"
+#include "ui/widgets/MessageBoxes.h"
+#include "ui/shell/Program.h"
+#include "ui/shell/QtSpanish.h"
+#include "ui/shell/SessionEnd.h"
 
 #include <QApplication>
 #include <csignal>

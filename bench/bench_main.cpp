@@ -1,20 +1,20 @@
 // Times the engine's replays and the screens' openings; prints figures, asserts nothing.
 // Usage: torvelo_bench [word]   only the figures whose names contain the word.
 
-#include "BracketBoard.h"
-#include "DataFolder.h"
-#include "FinalsBoard.h"
-#include "GroupFile.h"
-#include "GroupSheet.h"
+#include "core/BracketBoard.h"
+#include "core/DataFolder.h"
+#include "core/FinalsBoard.h"
+#include "core/GroupFile.h"
+#include "core/GroupSheet.h"
 
-#include "Fonts.h"
-#include "BracketScreen.h"
-#include "FinalsScreen.h"
-#include "GroupScreen.h"
-#include "GroupSheets.h"
-#include "Program.h"
-#include "Splash.h"
-#include "Notifier.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/knockout/BracketScreen.h"
+#include "ui/knockout/FinalsScreen.h"
+#include "ui/groups/GroupScreen.h"
+#include "core/GroupSheets.h"
+#include "ui/shell/Program.h"
+#include "ui/shell/Splash.h"
+#include "core/Notifier.h"
 
 #include <QApplication>
 #include <QProcess>

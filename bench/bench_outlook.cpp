@@ -1,7 +1,7 @@
 // The group outlook runs at every keystroke: its cost for one group at each stage,
 // as the median of many runs (a single run is a few microseconds, below the noise).
 
-#include "GroupOutlook.h"
+#include "core/GroupOutlook.h"
 
 #include <QElapsedTimer>
 #include <QStringList>

@@ -5,7 +5,7 @@
 //   torvelo_startup_bench PROGRAM     the figures
 //   torvelo_startup_bench --bare      the bare window itself
 
-#include "StartupProbe.h"
+#include "ui/shell/StartupProbe.h"
 
 #include <QApplication>
 #include <QProcess>

@@ -1,9 +1,9 @@
 // The wallchart's two costs, rebuilding the tournament from the files and drawing the page,
 // and the size of the PDF a user gets.
 
-#include "TournamentSnapshot.h"
-#include "WallchartExport.h"
-#include "WallchartPage.h"
+#include "core/TournamentSnapshot.h"
+#include "ui/wallchart/WallchartExport.h"
+#include "ui/wallchart/WallchartPage.h"
 
 #include <QBuffer>
 #include <QDir>

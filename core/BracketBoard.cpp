@@ -1,7 +1,7 @@
-#include "BracketBoard.h"
+#include "core/BracketBoard.h"
 
-#include "DataFolder.h"
-#include "GroupFile.h"
+#include "core/DataFolder.h"
+#include "core/GroupFile.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The bracket: round of 16 and quarter-finals, seeded from the group files.
 
-#include "KnockoutBoard.h"
+#include "core/KnockoutBoard.h"
 
 class BracketBoard : public KnockoutBoard {
     Q_OBJECT

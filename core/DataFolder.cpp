@@ -1,8 +1,8 @@
-#include "DataFolder.h"
+#include "core/DataFolder.h"
 
-#include "FileFaults.h"
-#include "FileSet.h"
-#include "Notifier.h"
+#include "core/FileFaults.h"
+#include "core/FileSet.h"
+#include "core/Notifier.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // Where the tournament's files live and how their lines are read and written:
 // Windows-1252 text, every line ended by CR LF.
 
-#include "FileResult.h"
+#include "core/FileResult.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "FileSet.h"
+#include "core/FileSet.h"
 
-#include "FileFaults.h"
-#include "Notifier.h"
+#include "core/FileFaults.h"
+#include "core/Notifier.h"
 
 #include <QDir>
 #include <QFile>

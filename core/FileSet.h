@@ -7,7 +7,7 @@
 // symbolic link to a regular file stays a link: the file it leads to is replaced, from a
 // temporary beside it in its own folder.
 
-#include "DataFolder.h"
+#include "core/DataFolder.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "FinalsBoard.h"
+#include "core/FinalsBoard.h"
 
 FinalsBoard::FinalsBoard(QObject *parent) : KnockoutBoard(KnockoutScreen::Finals, parent) {}
 

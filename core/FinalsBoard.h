@@ -1,7 +1,7 @@
 #pragma once
 // Semi-finals, third-place match and final, played on from the bracket's semi-finalists.
 
-#include "KnockoutBoard.h"
+#include "core/KnockoutBoard.h"
 
 class FinalsBoard : public KnockoutBoard {
     Q_OBJECT

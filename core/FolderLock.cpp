@@ -1,7 +1,7 @@
-#include "FolderLock.h"
+#include "core/FolderLock.h"
 
-#include "DataFolder.h"
-#include "Notifier.h"
+#include "core/DataFolder.h"
+#include "core/Notifier.h"
 
 #include <QDateTime>
 #include <QDir>

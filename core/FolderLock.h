@@ -3,7 +3,7 @@
 // own screens over what the other saved. The lock lasts as long as this object; one
 // left behind by a run that died is taken over.
 
-#include "FileResult.h"
+#include "core/FileResult.h"
 
 #include <QLockFile>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "GroupFile.h"
+#include "core/GroupFile.h"
 
-#include "GroupSheet.h"
-#include "Notifier.h"
+#include "core/GroupSheet.h"
+#include "core/Notifier.h"
 
 namespace GroupFile {
 

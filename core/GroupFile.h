@@ -1,7 +1,7 @@
 #pragma once
 // torveloA.txt .. torveloH.txt: twelve score lines ("*" for empty), then first and second.
 
-#include "StoredFiles.h"
+#include "core/StoredFiles.h"
 
 #include <QString>
 

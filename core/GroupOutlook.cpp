@@ -1,7 +1,7 @@
-#include "GroupOutlook.h"
+#include "core/GroupOutlook.h"
 
-#include "OutlookSearch.h"
-#include "TournamentData.h"
+#include "core/OutlookSearch.h"
+#include "core/TournamentData.h"
 
 #include <QStringList>
 #include <cstdlib>

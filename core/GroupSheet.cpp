@@ -1,8 +1,8 @@
-#include "GroupSheet.h"
+#include "core/GroupSheet.h"
 
-#include "Notifier.h"
-#include "ScoreCell.h"
-#include "TournamentData.h"
+#include "core/Notifier.h"
+#include "core/ScoreCell.h"
+#include "core/TournamentData.h"
 
 #include <cmath>
 

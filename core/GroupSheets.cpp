@@ -1,4 +1,4 @@
-#include "GroupSheets.h"
+#include "core/GroupSheets.h"
 
 GroupSheets::GroupSheets()
 {

@@ -3,7 +3,7 @@
 // of a group survive closing and reopening its screen, and every screen that shows a
 // group is handed the same sheet.
 
-#include "GroupSheet.h"
+#include "core/GroupSheet.h"
 
 #include <array>
 #include <memory>

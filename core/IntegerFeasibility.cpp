@@ -1,4 +1,4 @@
-#include "IntegerFeasibility.h"
+#include "core/IntegerFeasibility.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "KnockoutBoard.h"
+#include "core/KnockoutBoard.h"
 
-#include "DataFolder.h"
-#include "Notifier.h"
-#include "ScoreCell.h"
-#include "TournamentData.h"
+#include "core/DataFolder.h"
+#include "core/Notifier.h"
+#include "core/ScoreCell.h"
+#include "core/TournamentData.h"
 
 using KnockoutLayout::Row;
 

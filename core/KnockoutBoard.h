@@ -3,8 +3,8 @@
 // that decides a match from its boxes. Which boxes and slots form which match comes from
 // the knockout layout; the rule is the same for every screen.
 
-#include "KnockoutLayout.h"
-#include "StoredFiles.h"
+#include "core/KnockoutLayout.h"
+#include "core/StoredFiles.h"
 
 #include <QObject>
 #include <QString>

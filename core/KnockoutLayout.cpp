@@ -1,4 +1,4 @@
-#include "KnockoutLayout.h"
+#include "core/KnockoutLayout.h"
 
 namespace KnockoutLayout {
 

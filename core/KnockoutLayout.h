@@ -5,7 +5,7 @@
 // their spoken names and the wallchart all read it from here; the screens alone know
 // what their widgets are called.
 
-#include "TournamentData.h"
+#include "core/TournamentData.h"
 
 #include <QString>
 #include <array>

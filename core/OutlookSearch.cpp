@@ -1,8 +1,8 @@
-#include "OutlookSearch.h"
+#include "core/OutlookSearch.h"
 
-#include "IntegerFeasibility.h"
-#include "ScoreCell.h"
-#include "TournamentData.h"
+#include "core/IntegerFeasibility.h"
+#include "core/ScoreCell.h"
+#include "core/TournamentData.h"
 
 #include <algorithm>
 

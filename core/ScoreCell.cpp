@@ -1,4 +1,4 @@
-#include "ScoreCell.h"
+#include "core/ScoreCell.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "StoredFiles.h"
+#include "core/StoredFiles.h"
 
-#include "FileSet.h"
-#include "Notifier.h"
+#include "core/FileSet.h"
+#include "core/Notifier.h"
 
 #include <QDateTime>
 #include <QDir>

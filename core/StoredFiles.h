@@ -6,7 +6,7 @@
 // once as the screen opens, and the closing first keeps the set's old files aside,
 // under names that say so, before it writes the new ones.
 
-#include "DataFolder.h"
+#include "core/DataFolder.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "TournamentData.h"
+#include "core/TournamentData.h"
 
 #include <QStringList>
 #include <stdexcept>

@@ -1,9 +1,9 @@
-#include "TournamentSnapshot.h"
+#include "core/TournamentSnapshot.h"
 
-#include "BracketBoard.h"
-#include "FinalsBoard.h"
-#include "GroupFile.h"
-#include "Notifier.h"
+#include "core/BracketBoard.h"
+#include "core/FinalsBoard.h"
+#include "core/GroupFile.h"
+#include "core/Notifier.h"
 
 namespace {
 

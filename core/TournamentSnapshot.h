@@ -4,9 +4,9 @@
 // bracket and finals files replayed through the tie rule. Nothing is written and no
 // message reaches the user while it is built; no screen needs to be open.
 
-#include "GroupSheet.h"
-#include "KnockoutLayout.h"
-#include "TournamentData.h"
+#include "core/GroupSheet.h"
+#include "core/KnockoutLayout.h"
+#include "core/TournamentData.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // Makes the disk fail on chosen data files: root ignores permissions, so a failing disk
 // cannot be staged with chmod.
 
-#include "FileFaults.h"
+#include "core/FileFaults.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #pragma once
 // For the screen tests: the bundled font, and finding the screens that are open.
 
-#include "Fonts.h"
+#include "ui/widgets/Fonts.h"
 
 #include <QApplication>
 #include <QTest>

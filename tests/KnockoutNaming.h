@@ -2,8 +2,8 @@
 // The knockout boards' boxes and slots under the names the screens give their widgets,
 // so that a test reads as the screen does: "txtOct_1", "Lblcuar_5", "Campeon".
 
-#include "KnockoutBoard.h"
-#include "KnockoutPlaces.h"
+#include "core/KnockoutBoard.h"
+#include "ui/knockout/KnockoutPlaces.h"
 
 inline QString boxName(const KnockoutBoard &b, int box) { return KnockoutPlaces::boxName(b.placeOfBox(box), b.boxKind(box)); }
 inline QString slotName(const KnockoutBoard &b, int slot) { return KnockoutPlaces::slotName(b.screen(), b.placeOfSlot(slot)); }

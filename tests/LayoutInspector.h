@@ -6,9 +6,9 @@
 // Words a custom widget paints itself are within reach only where the widget tells
 // where and in what type it draws them (picture buttons, captioned pictures).
 
-#include "OutlookMark.h"
-#include "PictureButton.h"
-#include "Pictures.h"
+#include "ui/widgets/OutlookMark.h"
+#include "ui/widgets/PictureButton.h"
+#include "ui/widgets/Pictures.h"
 
 #include <QAbstractScrollArea>
 #include <QFrame>

@@ -2,7 +2,7 @@
 // For the reference page tests: whether a page's text blocks fit their places, and
 // whether the page leaves empty bands where a reader expects text or pictures.
 
-#include "Prose.h"
+#include "ui/reference/Prose.h"
 
 #include <QLabel>
 #include <QScrollBar>

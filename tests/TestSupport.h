@@ -2,8 +2,8 @@
 // Shared by the tests: a notifier that records instead of showing boxes, and a
 // throw-away data folder.
 
-#include "DataFolder.h"
-#include "Notifier.h"
+#include "core/DataFolder.h"
+#include "core/Notifier.h"
 
 #include <QFile>
 #include <QStringList>

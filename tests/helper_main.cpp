@@ -4,12 +4,12 @@
 //   torvelo_testhelper saveloop D  saves a group, the bracket and the finals in folder D
 //                                  over and over, every line of one save holding the same
 //                                  value, until it is killed
-#include "DataFolder.h"
-#include "FileSet.h"
-#include "FolderLock.h"
-#include "Notifier.h"
-#include "Program.h"
-#include "StoredFiles.h"
+#include "core/DataFolder.h"
+#include "core/FileSet.h"
+#include "core/FolderLock.h"
+#include "core/Notifier.h"
+#include "ui/shell/Program.h"
+#include "core/StoredFiles.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,22 +1,22 @@
 // What a screen reader hears: every control a user reads or edits names itself in
 // Spanish, and the names follow what the screen shows.
 
-#include "AccessibleNames.h"
-#include "BracketScreen.h"
-#include "FinalsScreen.h"
-#include "GroupChooser.h"
-#include "GroupScreen.h"
-#include "GroupSheets.h"
-#include "GuiSupport.h"
-#include "HistoryPages.h"
-#include "MainMenu.h"
-#include "Pictures.h"
-#include "ReferenceData.h"
-#include "StageChooser.h"
-#include "TeamPages.h"
-#include "TestSupport.h"
-#include "VenueDirectory.h"
-#include "VenuePages.h"
+#include "ui/widgets/AccessibleNames.h"
+#include "ui/knockout/BracketScreen.h"
+#include "ui/knockout/FinalsScreen.h"
+#include "ui/groups/GroupChooser.h"
+#include "ui/groups/GroupScreen.h"
+#include "core/GroupSheets.h"
+#include "tests/GuiSupport.h"
+#include "ui/reference/HistoryPages.h"
+#include "ui/shell/MainMenu.h"
+#include "ui/widgets/Pictures.h"
+#include "ui/reference/ReferenceData.h"
+#include "ui/groups/StageChooser.h"
+#include "ui/reference/TeamPages.h"
+#include "tests/TestSupport.h"
+#include "ui/reference/VenueDirectory.h"
+#include "ui/reference/VenuePages.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -2,10 +2,10 @@
 // lies over a score box, every connector reaches what it joins at both ends, and the
 // lines to "Rumbo a la Final" reach the button without crossing a flag.
 
-#include "BracketScreen.h"
-#include "GuiSupport.h"
-#include "Pictures.h"
-#include "TestSupport.h"
+#include "ui/knockout/BracketScreen.h"
+#include "tests/GuiSupport.h"
+#include "ui/widgets/Pictures.h"
+#include "tests/TestSupport.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
 // Files that cannot be read, saves that fail half-way, leftovers of a killed save, the
 // data folder's place.
-#include "DiskFaults.h"
-#include "FileSet.h"
-#include "FolderLock.h"
-#include "GroupFile.h"
-#include "GroupSheet.h"
-#include "KnockoutBoard.h"
-#include "BracketBoard.h"
-#include "TestSupport.h"
+#include "tests/DiskFaults.h"
+#include "core/FileSet.h"
+#include "core/FolderLock.h"
+#include "core/GroupFile.h"
+#include "core/GroupSheet.h"
+#include "core/KnockoutBoard.h"
+#include "core/BracketBoard.h"
+#include "tests/TestSupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>

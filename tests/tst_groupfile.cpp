@@ -1,7 +1,7 @@
-#include "GroupFile.h"
-#include "GroupSheet.h"
-#include "GroupSheets.h"
-#include "TestSupport.h"
+#include "core/GroupFile.h"
+#include "core/GroupSheet.h"
+#include "core/GroupSheets.h"
+#include "tests/TestSupport.h"
 
 #include <QTest>
 #include <csignal>

@@ -1,7 +1,7 @@
-#include "GroupOutlook.h"
-#include "OutlookSearch.h"
-#include "ScoreCell.h"
-#include "TournamentData.h"
+#include "core/GroupOutlook.h"
+#include "core/OutlookSearch.h"
+#include "core/ScoreCell.h"
+#include "core/TournamentData.h"
 
 #include <QRegularExpression>
 #include <QTest>

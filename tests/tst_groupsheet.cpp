@@ -1,8 +1,8 @@
-#include "GroupSheet.h"
-#include "GroupSheets.h"
-#include "ScoreCell.h"
-#include "TestSupport.h"
-#include "TournamentData.h"
+#include "core/GroupSheet.h"
+#include "core/GroupSheets.h"
+#include "core/ScoreCell.h"
+#include "tests/TestSupport.h"
+#include "core/TournamentData.h"
 
 #include <QTest>
 

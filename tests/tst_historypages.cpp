@@ -1,10 +1,10 @@
-#include "GuiSupport.h"
-#include "HistoryPages.h"
-#include "Navigation.h"
-#include "PageFit.h"
-#include "PictureButton.h"
-#include "ReferenceData.h"
-#include "TestSupport.h"
+#include "tests/GuiSupport.h"
+#include "ui/reference/HistoryPages.h"
+#include "ui/widgets/Navigation.h"
+#include "tests/PageFit.h"
+#include "ui/widgets/PictureButton.h"
+#include "ui/reference/ReferenceData.h"
+#include "tests/TestSupport.h"
 
 #include <QAction>
 #include <QLabel>

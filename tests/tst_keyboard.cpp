@@ -2,20 +2,20 @@
 // its score boxes, and Escape closes the screen on top and gives the keyboard back to
 // the control that opened it.
 
-#include "BracketScreen.h"
-#include "FinalsScreen.h"
-#include "GroupChooser.h"
-#include "GroupScreen.h"
-#include "GroupSheets.h"
-#include "GuiSupport.h"
-#include "MainMenu.h"
-#include "Navigation.h"
-#include "PictureButton.h"
-#include "Splash.h"
-#include "StageChooser.h"
-#include "TestSupport.h"
-#include "VenueDirectory.h"
-#include "VenuePages.h"
+#include "ui/knockout/BracketScreen.h"
+#include "ui/knockout/FinalsScreen.h"
+#include "ui/groups/GroupChooser.h"
+#include "ui/groups/GroupScreen.h"
+#include "core/GroupSheets.h"
+#include "tests/GuiSupport.h"
+#include "ui/shell/MainMenu.h"
+#include "ui/widgets/Navigation.h"
+#include "ui/widgets/PictureButton.h"
+#include "ui/shell/Splash.h"
+#include "ui/groups/StageChooser.h"
+#include "tests/TestSupport.h"
+#include "ui/reference/VenueDirectory.h"
+#include "ui/reference/VenuePages.h"
 
 #include <QAccessible>
 #include <QFile>

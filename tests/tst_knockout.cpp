@@ -1,7 +1,7 @@
-#include "BracketBoard.h"
-#include "FinalsBoard.h"
-#include "KnockoutNaming.h"
-#include "TestSupport.h"
+#include "core/BracketBoard.h"
+#include "core/FinalsBoard.h"
+#include "tests/KnockoutNaming.h"
+#include "tests/TestSupport.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "FinalsBoard.h"
-#include "KnockoutLayout.h"
-#include "TestSupport.h"
+#include "core/FinalsBoard.h"
+#include "core/KnockoutLayout.h"
+#include "tests/TestSupport.h"
 
 #include <QTest>
 #include <map>

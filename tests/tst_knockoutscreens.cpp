@@ -1,12 +1,12 @@
-#include "BracketScreen.h"
-#include "FinalsScreen.h"
-#include "GroupSheets.h"
-#include "GuiSupport.h"
-#include "Navigation.h"
-#include "Pictures.h"
-#include "StageChooser.h"
-#include "PictureButton.h"
-#include "TestSupport.h"
+#include "ui/knockout/BracketScreen.h"
+#include "ui/knockout/FinalsScreen.h"
+#include "core/GroupSheets.h"
+#include "tests/GuiSupport.h"
+#include "ui/widgets/Navigation.h"
+#include "ui/widgets/Pictures.h"
+#include "ui/groups/StageChooser.h"
+#include "ui/widgets/PictureButton.h"
+#include "tests/TestSupport.h"
 
 #include <QAction>
 #include <QLabel>

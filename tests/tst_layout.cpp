@@ -3,12 +3,12 @@
 // of their window, texts over texts, prose that scrolls. CTest runs it at scale 1 and
 // at scale 1.5.
 
-#include "GroupSheets.h"
-#include "GuiSupport.h"
-#include "LayoutInspector.h"
-#include "SampleData.h"
-#include "ScreenCatalog.h"
-#include "TestSupport.h"
+#include "core/GroupSheets.h"
+#include "tests/GuiSupport.h"
+#include "tests/LayoutInspector.h"
+#include "tools/screenshots/SampleData.h"
+#include "tools/screenshots/ScreenCatalog.h"
+#include "tests/TestSupport.h"
 
 #include <QPointer>
 #include <QTest>

@@ -1,9 +1,9 @@
 // The layout check must see each kind of flaw it is there for, and must stay quiet
 // about layouts that only look close: a check that cries wolf gets switched off.
 
-#include "GuiSupport.h"
-#include "LayoutInspector.h"
-#include "PictureButton.h"
+#include "tests/GuiSupport.h"
+#include "tests/LayoutInspector.h"
+#include "ui/widgets/PictureButton.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
 // What the screens do when their files cannot be read or saved, and pastes into a box.
-#include "BracketScreen.h"
-#include "DiskFaults.h"
-#include "FinalsScreen.h"
-#include "GroupScreen.h"
-#include "GroupSheets.h"
-#include "GuiSupport.h"
-#include "MessageBoxes.h"
-#include "Navigation.h"
-#include "ScoreBox.h"
-#include "TestSupport.h"
+#include "ui/knockout/BracketScreen.h"
+#include "tests/DiskFaults.h"
+#include "ui/knockout/FinalsScreen.h"
+#include "ui/groups/GroupScreen.h"
+#include "core/GroupSheets.h"
+#include "tests/GuiSupport.h"
+#include "ui/widgets/MessageBoxes.h"
+#include "ui/widgets/Navigation.h"
+#include "ui/widgets/ScoreBox.h"
+#include "tests/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QAction>

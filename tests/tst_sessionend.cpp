@@ -1,12 +1,12 @@
 // SIGTERM and SIGHUP close the open screens from the top down, each saving its file.
-#include "DiskFaults.h"
-#include "GroupChooser.h"
-#include "GroupScreen.h"
-#include "GroupSheets.h"
-#include "GuiSupport.h"
-#include "Navigation.h"
-#include "SessionEnd.h"
-#include "TestSupport.h"
+#include "tests/DiskFaults.h"
+#include "ui/groups/GroupChooser.h"
+#include "ui/groups/GroupScreen.h"
+#include "core/GroupSheets.h"
+#include "tests/GuiSupport.h"
+#include "ui/widgets/Navigation.h"
+#include "ui/shell/SessionEnd.h"
+#include "tests/TestSupport.h"
 
 #include <QLineEdit>
 #include <cerrno>

@@ -1,12 +1,12 @@
-#include "AboutPage.h"
-#include "CreditsPage.h"
-#include "GroupSheets.h"
-#include "GuiSupport.h"
-#include "MainMenu.h"
-#include "PictureButton.h"
-#include "Program.h"
-#include "Splash.h"
-#include "TestSupport.h"
+#include "ui/shell/AboutPage.h"
+#include "ui/shell/CreditsPage.h"
+#include "core/GroupSheets.h"
+#include "tests/GuiSupport.h"
+#include "ui/shell/MainMenu.h"
+#include "ui/widgets/PictureButton.h"
+#include "ui/shell/Program.h"
+#include "ui/shell/Splash.h"
+#include "tests/TestSupport.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,15 +1,15 @@
 // The tournament snapshot against the screens: for the same files it must hold exactly
 // what the group, bracket and finals screens show, and it must only read.
 
-#include "BracketScreen.h"
-#include "FinalsScreen.h"
-#include "GroupScreen.h"
-#include "GroupSheets.h"
-#include "GuiSupport.h"
-#include "KnockoutNaming.h"
-#include "SampleData.h"
-#include "TestSupport.h"
-#include "TournamentSnapshot.h"
+#include "ui/knockout/BracketScreen.h"
+#include "ui/knockout/FinalsScreen.h"
+#include "ui/groups/GroupScreen.h"
+#include "core/GroupSheets.h"
+#include "tests/GuiSupport.h"
+#include "tests/KnockoutNaming.h"
+#include "tools/screenshots/SampleData.h"
+#include "tests/TestSupport.h"
+#include "core/TournamentSnapshot.h"
 
 #include <QDir>
 #include <algorithm>

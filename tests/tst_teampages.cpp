@@ -1,11 +1,11 @@
-#include "GuiSupport.h"
-#include "Navigation.h"
-#include "PictureButton.h"
-#include "Pictures.h"
-#include "ReferenceData.h"
-#include "TeamPages.h"
-#include "TestSupport.h"
-#include "TournamentData.h"
+#include "tests/GuiSupport.h"
+#include "ui/widgets/Navigation.h"
+#include "ui/widgets/PictureButton.h"
+#include "ui/widgets/Pictures.h"
+#include "ui/reference/ReferenceData.h"
+#include "ui/reference/TeamPages.h"
+#include "tests/TestSupport.h"
+#include "core/TournamentData.h"
 
 #include <QAction>
 #include <QLabel>

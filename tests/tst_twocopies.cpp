@@ -1,8 +1,8 @@
 // The program against other processes: a second copy, a killed run, a kill in the
 // middle of a save, the end of the session.
-#include "FileSet.h"
-#include "FolderLock.h"
-#include "TestSupport.h"
+#include "core/FileSet.h"
+#include "core/FolderLock.h"
+#include "tests/TestSupport.h"
 
 #include <QDateTime>
 #include <QDir>

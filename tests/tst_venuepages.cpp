@@ -1,13 +1,13 @@
-#include "Art.h"
-#include "CreditsPage.h"
-#include "GuiSupport.h"
-#include "Navigation.h"
-#include "PageFit.h"
-#include "PictureButton.h"
-#include "ReferenceData.h"
-#include "TestSupport.h"
-#include "VenueDirectory.h"
-#include "VenuePages.h"
+#include "ui/widgets/Art.h"
+#include "ui/shell/CreditsPage.h"
+#include "tests/GuiSupport.h"
+#include "ui/widgets/Navigation.h"
+#include "tests/PageFit.h"
+#include "ui/widgets/PictureButton.h"
+#include "ui/reference/ReferenceData.h"
+#include "tests/TestSupport.h"
+#include "ui/reference/VenueDirectory.h"
+#include "ui/reference/VenuePages.h"
 
 #include <QAction>
 #include <QLabel>

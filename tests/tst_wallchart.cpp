@@ -1,15 +1,15 @@
 // The wallchart as a user gets it: a one-page PDF whose words are text, a 300 dpi PNG,
 // a failed export explained in Spanish, and the main menu's commands for it.
 
-#include "GroupOutlook.h"
-#include "GroupSheets.h"
-#include "GuiSupport.h"
-#include "MainMenu.h"
-#include "SampleData.h"
-#include "TestSupport.h"
-#include "TournamentSnapshot.h"
-#include "WallchartExport.h"
-#include "WallchartPage.h"
+#include "core/GroupOutlook.h"
+#include "core/GroupSheets.h"
+#include "tests/GuiSupport.h"
+#include "ui/shell/MainMenu.h"
+#include "tools/screenshots/SampleData.h"
+#include "tests/TestSupport.h"
+#include "core/TournamentSnapshot.h"
+#include "ui/wallchart/WallchartExport.h"
+#include "ui/wallchart/WallchartPage.h"
 
 #include <QAccessible>
 #include <QAction>

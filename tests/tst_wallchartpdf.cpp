@@ -2,10 +2,10 @@
 // complain about, the words are still text, each flag is stored once however many
 // times the page shows it, and the whole stays small.
 
-#include "Fonts.h"
-#include "SampleData.h"
-#include "TestSupport.h"
-#include "WallchartExport.h"
+#include "ui/widgets/Fonts.h"
+#include "tools/screenshots/SampleData.h"
+#include "tests/TestSupport.h"
+#include "ui/wallchart/WallchartExport.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,16 +1,16 @@
 // The titles a window manager reads from the program's windows, on a real X server:
 // run inside tests/x11/xsession.sh, which starts Xvfb and openbox for it.
 
-#include "BracketScreen.h"
-#include "FinalsScreen.h"
-#include "GroupScreen.h"
-#include "GroupSheets.h"
-#include "GuiSupport.h"
-#include "HistoryPages.h"
-#include "MainMenu.h"
-#include "MessageBoxes.h"
-#include "Splash.h"
-#include "TestSupport.h"
+#include "ui/knockout/BracketScreen.h"
+#include "ui/knockout/FinalsScreen.h"
+#include "ui/groups/GroupScreen.h"
+#include "core/GroupSheets.h"
+#include "tests/GuiSupport.h"
+#include "ui/reference/HistoryPages.h"
+#include "ui/shell/MainMenu.h"
+#include "ui/widgets/MessageBoxes.h"
+#include "ui/shell/Splash.h"
+#include "tests/TestSupport.h"
 
 #include <QTimer>
 

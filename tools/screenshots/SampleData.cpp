@@ -1,8 +1,8 @@
-#include "SampleData.h"
+#include "tools/screenshots/SampleData.h"
 
-#include "DataFolder.h"
-#include "GroupFile.h"
-#include "GroupSheets.h"
+#include "core/DataFolder.h"
+#include "core/GroupFile.h"
+#include "core/GroupSheets.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 // Every screen the screenshot tool renders, with the sample data it needs.
 
-#include "SampleData.h"
+#include "tools/screenshots/SampleData.h"
 
 #include <QString>
 #include <functional>

@@ -1,8 +1,8 @@
-#include "WallchartShots.h"
+#include "tools/screenshots/WallchartShots.h"
 
-#include "SampleData.h"
-#include "TournamentSnapshot.h"
-#include "WallchartPage.h"
+#include "tools/screenshots/SampleData.h"
+#include "core/TournamentSnapshot.h"
+#include "ui/wallchart/WallchartPage.h"
 
 #include <QImage>
 #include <QPainter>

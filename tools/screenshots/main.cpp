@@ -1,13 +1,13 @@
 // Renders every screen with sample data to PNG files, for looking at the layouts.
 // Usage: torvelo_screenshots <output folder>
 
-#include "DataFolder.h"
-#include "Fonts.h"
-#include "Notifier.h"
-#include "SampleData.h"
-#include "GroupSheets.h"
-#include "ScreenCatalog.h"
-#include "WallchartShots.h"
+#include "core/DataFolder.h"
+#include "ui/widgets/Fonts.h"
+#include "core/Notifier.h"
+#include "tools/screenshots/SampleData.h"
+#include "core/GroupSheets.h"
+#include "tools/screenshots/ScreenCatalog.h"
+#include "tools/screenshots/WallchartShots.h"
 
 #include <QApplication>
 #include <QDir>

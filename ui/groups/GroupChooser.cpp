@@ -1,14 +1,14 @@
-#include "GroupChooser.h"
+#include "ui/groups/GroupChooser.h"
 
-#include "AccessibleNames.h"
-#include "Art.h"
-#include "Controls.h"
-#include "Fonts.h"
-#include "GroupScreen.h"
-#include "GroupSheets.h"
-#include "Navigation.h"
-#include "PictureButton.h"
-#include "TournamentData.h"
+#include "ui/widgets/AccessibleNames.h"
+#include "ui/widgets/Art.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/groups/GroupScreen.h"
+#include "core/GroupSheets.h"
+#include "ui/widgets/Navigation.h"
+#include "ui/widgets/PictureButton.h"
+#include "core/TournamentData.h"
 
 #include <QPainter>
 

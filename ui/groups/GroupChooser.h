@@ -1,7 +1,7 @@
 #pragma once
 // FrmGrupos: the eight groups, each a button with its four flags.
 
-#include "Screen.h"
+#include "ui/widgets/Screen.h"
 
 class GroupSheets;
 

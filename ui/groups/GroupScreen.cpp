@@ -1,14 +1,14 @@
-#include "GroupScreen.h"
+#include "ui/groups/GroupScreen.h"
 
-#include "AccessibleNames.h"
-#include "Art.h"
-#include "Controls.h"
-#include "Fonts.h"
-#include "GroupFile.h"
-#include "MatchInfoPanel.h"
-#include "Pictures.h"
-#include "TableOutlook.h"
-#include "TournamentData.h"
+#include "ui/widgets/AccessibleNames.h"
+#include "ui/widgets/Art.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
+#include "core/GroupFile.h"
+#include "ui/widgets/MatchInfoPanel.h"
+#include "ui/widgets/Pictures.h"
+#include "ui/groups/TableOutlook.h"
+#include "core/TournamentData.h"
 
 #include <QFrame>
 #include <QLabel>

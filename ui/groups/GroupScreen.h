@@ -1,9 +1,9 @@
 #pragma once
 // FrmGrupoA .. FrmGrupoH: one group's six matches, its table and the match clocks.
 
-#include "Screen.h"
-#include "GroupSheet.h"
-#include "StoredFiles.h"
+#include "ui/widgets/Screen.h"
+#include "core/GroupSheet.h"
+#include "core/StoredFiles.h"
 
 #include <array>
 

@@ -1,13 +1,13 @@
-#include "StageChooser.h"
+#include "ui/groups/StageChooser.h"
 
-#include "AccessibleNames.h"
-#include "Art.h"
-#include "BracketScreen.h"
-#include "Controls.h"
-#include "Fonts.h"
-#include "GroupChooser.h"
-#include "Navigation.h"
-#include "PictureButton.h"
+#include "ui/widgets/AccessibleNames.h"
+#include "ui/widgets/Art.h"
+#include "ui/knockout/BracketScreen.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/groups/GroupChooser.h"
+#include "ui/widgets/Navigation.h"
+#include "ui/widgets/PictureButton.h"
 
 StageChooser::StageChooser(GroupSheets &sheets, QWidget *parent)
     : Screen(QStringLiteral("FrmGrupoyLlave"),

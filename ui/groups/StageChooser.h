@@ -1,7 +1,7 @@
 #pragma once
 // FrmGrupoyLlave: the way into the tournament, the groups or the bracket.
 
-#include "Screen.h"
+#include "ui/widgets/Screen.h"
 
 class GroupSheets;
 class PictureButton;

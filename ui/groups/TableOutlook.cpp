@@ -1,9 +1,9 @@
-#include "TableOutlook.h"
+#include "ui/groups/TableOutlook.h"
 
-#include "AccessibleNames.h"
-#include "Art.h"
-#include "GroupSheet.h"
-#include "OutlookMark.h"
+#include "ui/widgets/AccessibleNames.h"
+#include "ui/widgets/Art.h"
+#include "core/GroupSheet.h"
+#include "ui/widgets/OutlookMark.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -5,7 +5,7 @@
 // in ranked order; a row reached with the keyboard is ringed and shows its sentence.
 // Everything is worked out again at every edit of a cell, as the table is.
 
-#include "GroupOutlook.h"
+#include "core/GroupOutlook.h"
 
 #include <QObject>
 #include <QRect>

@@ -1,8 +1,8 @@
-#include "BoardView.h"
+#include "ui/knockout/BoardView.h"
 
-#include "KnockoutBoard.h"
-#include "Pictures.h"
-#include "TournamentData.h"
+#include "core/KnockoutBoard.h"
+#include "ui/widgets/Pictures.h"
+#include "core/TournamentData.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,16 +1,16 @@
-#include "BracketScreen.h"
+#include "ui/knockout/BracketScreen.h"
 
-#include "Art.h"
-#include "BoardView.h"
-#include "Controls.h"
-#include "FinalsScreen.h"
-#include "Fonts.h"
-#include "KnockoutNames.h"
-#include "KnockoutPlaces.h"
-#include "MatchInfoPanel.h"
-#include "Navigation.h"
-#include "Pictures.h"
-#include "TournamentData.h"
+#include "ui/widgets/Art.h"
+#include "ui/knockout/BoardView.h"
+#include "ui/widgets/Controls.h"
+#include "ui/knockout/FinalsScreen.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/knockout/KnockoutNames.h"
+#include "ui/knockout/KnockoutPlaces.h"
+#include "ui/widgets/MatchInfoPanel.h"
+#include "ui/widgets/Navigation.h"
+#include "ui/widgets/Pictures.h"
+#include "core/TournamentData.h"
 
 #include <QLabel>
 #include <QLineEdit>

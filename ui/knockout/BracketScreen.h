@@ -1,8 +1,8 @@
 #pragma once
 // FrmgruposLLAVE: the round of 16 and the quarter-finals, seeded from the groups.
 
-#include "BracketBoard.h"
-#include "Screen.h"
+#include "core/BracketBoard.h"
+#include "ui/widgets/Screen.h"
 
 class BoardView;
 class MatchInfoPanel;

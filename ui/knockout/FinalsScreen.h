@@ -1,8 +1,8 @@
 #pragma once
 // FrmgruposFinales: semi-finals, third-place match, final and the podium.
 
-#include "FinalsBoard.h"
-#include "Screen.h"
+#include "core/FinalsBoard.h"
+#include "ui/widgets/Screen.h"
 
 class BoardView;
 class MatchInfoPanel;

@@ -1,9 +1,9 @@
-#include "KnockoutNames.h"
+#include "ui/knockout/KnockoutNames.h"
 
-#include "AccessibleNames.h"
-#include "BoardView.h"
-#include "KnockoutBoard.h"
-#include "MatchInfoPanel.h"
+#include "ui/widgets/AccessibleNames.h"
+#include "ui/knockout/BoardView.h"
+#include "core/KnockoutBoard.h"
+#include "ui/widgets/MatchInfoPanel.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 // every name slot its place. Moving the keyboard into a score box shows its match's
 // date and venue.
 
-#include "KnockoutLayout.h"
+#include "core/KnockoutLayout.h"
 
 #include <QHash>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "KnockoutPlaces.h"
+#include "ui/knockout/KnockoutPlaces.h"
 
 using KnockoutLayout::Row;
 

@@ -3,7 +3,7 @@
 // screens make their widgets under these names; the names carry over from the program's
 // first screens, where a finals row reuses the bracket's names for other rounds.
 
-#include "KnockoutLayout.h"
+#include "core/KnockoutLayout.h"
 
 #include <QString>
 

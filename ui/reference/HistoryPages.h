@@ -1,7 +1,7 @@
 #pragma once
 // FrmHistoria, the posters of every World Cup, and one page per earlier edition.
 
-#include "Screen.h"
+#include "ui/widgets/Screen.h"
 
 struct EditionRecord;
 

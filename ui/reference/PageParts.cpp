@@ -1,10 +1,10 @@
-#include "PageParts.h"
+#include "ui/reference/PageParts.h"
 
-#include "Art.h"
-#include "Controls.h"
-#include "Fonts.h"
-#include "Pictures.h"
-#include "Prose.h"
+#include "ui/widgets/Art.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/Pictures.h"
+#include "ui/reference/Prose.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
-#include "Prose.h"
+#include "ui/reference/Prose.h"
 
-#include "AccessibleNames.h"
+#include "ui/widgets/AccessibleNames.h"
 
 #include <QLabel>
 #include <QResizeEvent>

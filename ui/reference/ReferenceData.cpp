@@ -1,4 +1,4 @@
-#include "ReferenceData.h"
+#include "ui/reference/ReferenceData.h"
 
 #include <QDir>
 #include <QFile>

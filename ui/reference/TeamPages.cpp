@@ -1,15 +1,15 @@
-#include "TeamPages.h"
+#include "ui/reference/TeamPages.h"
 
-#include "AccessibleNames.h"
-#include "Art.h"
-#include "Controls.h"
-#include "Fonts.h"
-#include "Navigation.h"
-#include "PageBanner.h"
-#include "PictureButton.h"
-#include "Pictures.h"
-#include "ReferenceData.h"
-#include "TournamentData.h"
+#include "ui/widgets/AccessibleNames.h"
+#include "ui/widgets/Art.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/Navigation.h"
+#include "ui/widgets/PageBanner.h"
+#include "ui/widgets/PictureButton.h"
+#include "ui/widgets/Pictures.h"
+#include "ui/reference/ReferenceData.h"
+#include "core/TournamentData.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 // FrmInfoEquipos, the 32 qualified teams, and one information page per team.
 
-#include "Screen.h"
+#include "ui/widgets/Screen.h"
 
 struct TeamRecord;
 class PictureButton;

@@ -1,13 +1,13 @@
-#include "VenueDirectory.h"
+#include "ui/reference/VenueDirectory.h"
 
-#include "AccessibleNames.h"
-#include "Art.h"
-#include "Controls.h"
-#include "Fonts.h"
-#include "Navigation.h"
-#include "PageBanner.h"
-#include "PictureButton.h"
-#include "ReferenceData.h"
+#include "ui/widgets/AccessibleNames.h"
+#include "ui/widgets/Art.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/Navigation.h"
+#include "ui/widgets/PageBanner.h"
+#include "ui/widgets/PictureButton.h"
+#include "ui/reference/ReferenceData.h"
 
 #include <QHash>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // with the twelve places, the red title, three buttons twice beside the map and six
 // under it.
 
-#include "Screen.h"
+#include "ui/widgets/Screen.h"
 
 #include <QFont>
 #include <QRectF>

@@ -1,7 +1,7 @@
 #pragma once
 // The twelve stadiums and the twelve host cities: their directories and pages.
 
-#include "Screen.h"
+#include "ui/widgets/Screen.h"
 
 struct CityRecord;
 struct StadiumRecord;

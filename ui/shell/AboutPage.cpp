@@ -1,9 +1,9 @@
-#include "AboutPage.h"
+#include "ui/shell/AboutPage.h"
 
-#include "Art.h"
-#include "Controls.h"
-#include "Fonts.h"
-#include "Pictures.h"
+#include "ui/widgets/Art.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/Pictures.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Frmquelmar: who made the program.
 
-#include "Screen.h"
+#include "ui/widgets/Screen.h"
 
 class AboutPage : public Screen {
     Q_OBJECT

@@ -1,8 +1,8 @@
-#include "CreditsPage.h"
+#include "ui/shell/CreditsPage.h"
 
-#include "Art.h"
-#include "Controls.h"
-#include "Fonts.h"
+#include "ui/widgets/Art.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
 
 #include <QApplication>
 #include <QImage>

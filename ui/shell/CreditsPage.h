@@ -1,7 +1,7 @@
 #pragma once
 // FrmFuente: the people behind the program and the source of the host-city facts.
 
-#include "Screen.h"
+#include "ui/widgets/Screen.h"
 
 class CreditsPage : public Screen {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #pragma once
 // Frminicio: the program's main window; every section is reached from here.
 
-#include "Screen.h"
+#include "ui/widgets/Screen.h"
 
 #include <functional>
 

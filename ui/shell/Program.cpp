@@ -1,15 +1,15 @@
-#include "Program.h"
+#include "ui/shell/Program.h"
 
-#include "DataFolder.h"
-#include "FileSet.h"
-#include "FolderLock.h"
-#include "Fonts.h"
-#include "MainMenu.h"
-#include "Navigation.h"
-#include "Splash.h"
-#include "StartupProbe.h"
+#include "core/DataFolder.h"
+#include "core/FileSet.h"
+#include "core/FolderLock.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/shell/MainMenu.h"
+#include "ui/widgets/Navigation.h"
+#include "ui/shell/Splash.h"
+#include "ui/shell/StartupProbe.h"
 
-#include "Notifier.h"
+#include "core/Notifier.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,6 +1,6 @@
-#include "SessionEnd.h"
+#include "ui/shell/SessionEnd.h"
 
-#include "Screen.h"
+#include "ui/widgets/Screen.h"
 
 #include <QApplication>
 #include <QSocketNotifier>

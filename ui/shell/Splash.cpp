@@ -1,11 +1,11 @@
-#include "Splash.h"
+#include "ui/shell/Splash.h"
 
-#include "Art.h"
-#include "Controls.h"
-#include "Fonts.h"
-#include "Pictures.h"
-#include "TournamentData.h"
-#include "WindowTitle.h"
+#include "ui/widgets/Art.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/Pictures.h"
+#include "core/TournamentData.h"
+#include "ui/widgets/WindowTitle.h"
 
 #include <QCloseEvent>
 #include <QLabel>

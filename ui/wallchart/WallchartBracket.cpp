@@ -2,9 +2,9 @@
 // (round of 16 at the outer edges, the left half mirrored by the right), the semi-finals
 // meeting in the middle above the final and the third-place match, and the podium.
 
-#include "KnockoutPlaces.h"
-#include "TournamentSnapshot.h"
-#include "WallchartDrawing.h"
+#include "ui/knockout/KnockoutPlaces.h"
+#include "core/TournamentSnapshot.h"
+#include "ui/wallchart/WallchartDrawing.h"
 
 #include <QLinearGradient>
 #include <QPainter>

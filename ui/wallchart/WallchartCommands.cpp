@@ -1,8 +1,8 @@
-#include "WallchartCommands.h"
+#include "ui/wallchart/WallchartCommands.h"
 
-#include "TournamentSnapshot.h"
-#include "WallchartExport.h"
-#include "WallchartPreview.h"
+#include "core/TournamentSnapshot.h"
+#include "ui/wallchart/WallchartExport.h"
+#include "ui/wallchart/WallchartPreview.h"
 
 #include <QAction>
 #include <QFileDialog>

@@ -4,7 +4,7 @@
 // 1/20 mm, fine enough that type keeps its proportions on any device; the whole page
 // is then scaled onto paper, PDF or picture.
 
-#include "Art.h"
+#include "ui/widgets/Art.h"
 
 #include <QColor>
 #include <QFont>

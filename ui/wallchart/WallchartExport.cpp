@@ -1,8 +1,8 @@
-#include "WallchartExport.h"
+#include "ui/wallchart/WallchartExport.h"
 
-#include "Notifier.h"
-#include "TournamentSnapshot.h"
-#include "WallchartPage.h"
+#include "core/Notifier.h"
+#include "core/TournamentSnapshot.h"
+#include "ui/wallchart/WallchartPage.h"
 
 #include <QBuffer>
 #include <QDir>

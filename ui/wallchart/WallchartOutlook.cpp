@@ -2,10 +2,10 @@
 // team whose place is still open, telling what it needs; and the key to the marks that
 // stand beside every table row.
 
-#include "GroupOutlook.h"
-#include "OutlookMark.h"
-#include "TournamentSnapshot.h"
-#include "WallchartDrawing.h"
+#include "core/GroupOutlook.h"
+#include "ui/widgets/OutlookMark.h"
+#include "core/TournamentSnapshot.h"
+#include "ui/wallchart/WallchartDrawing.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

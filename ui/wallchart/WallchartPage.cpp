@@ -1,10 +1,10 @@
-#include "WallchartPage.h"
+#include "ui/wallchart/WallchartPage.h"
 
-#include "Fonts.h"
-#include "GroupOutlook.h"
-#include "OutlookMark.h"
-#include "TournamentSnapshot.h"
-#include "WallchartDrawing.h"
+#include "ui/widgets/Fonts.h"
+#include "core/GroupOutlook.h"
+#include "ui/widgets/OutlookMark.h"
+#include "core/TournamentSnapshot.h"
+#include "ui/wallchart/WallchartDrawing.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

@@ -1,8 +1,8 @@
-#include "WallchartPreview.h"
+#include "ui/wallchart/WallchartPreview.h"
 
-#include "TournamentSnapshot.h"
-#include "WallchartCommands.h"
-#include "WallchartExport.h"
+#include "core/TournamentSnapshot.h"
+#include "ui/wallchart/WallchartCommands.h"
+#include "ui/wallchart/WallchartExport.h"
 
 #include <QGuiApplication>
 #include <QPrintPreviewDialog>

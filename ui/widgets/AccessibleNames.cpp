@@ -1,6 +1,6 @@
-#include "AccessibleNames.h"
+#include "ui/widgets/AccessibleNames.h"
 
-#include "TournamentData.h"
+#include "core/TournamentData.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "Art.h"
+#include "ui/widgets/Art.h"
 
 #include <QCoreApplication>
 #include <QFile>

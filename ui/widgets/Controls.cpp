@@ -1,8 +1,8 @@
-#include "Controls.h"
+#include "ui/widgets/Controls.h"
 
-#include "Art.h"
-#include "Fonts.h"
-#include "ScoreBox.h"
+#include "ui/widgets/Art.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/ScoreBox.h"
 
 #include <QFrame>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "Fonts.h"
+#include "ui/widgets/Fonts.h"
 
 #include <QApplication>
 #include <QFileInfo>

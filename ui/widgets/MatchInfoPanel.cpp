@@ -1,7 +1,7 @@
-#include "MatchInfoPanel.h"
+#include "ui/widgets/MatchInfoPanel.h"
 
-#include "AccessibleNames.h"
-#include "TournamentData.h"
+#include "ui/widgets/AccessibleNames.h"
+#include "core/TournamentData.h"
 
 #include <QFocusEvent>
 #include <QLabel>

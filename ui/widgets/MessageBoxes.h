@@ -1,7 +1,7 @@
 #pragma once
 // The screens' way of showing the core's messages: modal message boxes, OK only.
 
-#include "Notifier.h"
+#include "core/Notifier.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "Navigation.h"
+#include "ui/widgets/Navigation.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
-#include "OutlookMark.h"
+#include "ui/widgets/OutlookMark.h"
 
-#include "AccessibleNames.h"
-#include "Art.h"
-#include "Fonts.h"
+#include "ui/widgets/AccessibleNames.h"
+#include "ui/widgets/Art.h"
+#include "ui/widgets/Fonts.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -3,7 +3,7 @@
 // through, out, or still open. One look on the screens and on paper: a small round
 // badge whose glyph reads without its colour (1º, a tick, a cross, three dots).
 
-#include "GroupOutlook.h"
+#include "core/GroupOutlook.h"
 
 #include <QWidget>
 

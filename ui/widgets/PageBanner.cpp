@@ -1,7 +1,7 @@
-#include "PageBanner.h"
+#include "ui/widgets/PageBanner.h"
 
-#include "Art.h"
-#include "Fonts.h"
+#include "ui/widgets/Art.h"
+#include "ui/widgets/Fonts.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "PictureButton.h"
+#include "ui/widgets/PictureButton.h"
 
-#include "Art.h"
+#include "ui/widgets/Art.h"
 
 #include <QKeyEvent>
 #include <QPainter>

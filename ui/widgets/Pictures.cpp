@@ -1,7 +1,7 @@
-#include "Pictures.h"
+#include "ui/widgets/Pictures.h"
 
-#include "AccessibleNames.h"
-#include "Art.h"
+#include "ui/widgets/AccessibleNames.h"
+#include "ui/widgets/Art.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ScoreBox.h"
+#include "ui/widgets/ScoreBox.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

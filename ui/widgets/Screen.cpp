@@ -1,7 +1,7 @@
-#include "Screen.h"
+#include "ui/widgets/Screen.h"
 
-#include "Fonts.h"
-#include "Notifier.h"
+#include "ui/widgets/Fonts.h"
+#include "core/Notifier.h"
 
 #include <QAction>
 #include <QCloseEvent>

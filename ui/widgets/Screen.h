@@ -3,7 +3,7 @@
 // optional menu bar of direct commands, and a drawing surface that tells when the
 // pointer rests on its bare background.
 
-#include "FileResult.h"
+#include "core/FileResult.h"
 
 #include <QMainWindow>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "WindowTitle.h"
+#include "ui/widgets/WindowTitle.h"
 
 #include <QGuiApplication>
 #include <QWidget>
