@@ -46,32 +46,41 @@ void addMenuCommands(QMenu *menu, QWidget *window)
     menu->addSeparator();
 }
 
-void setUpPrinter(QPrinter &printer)
+SheetCommands wallchartCommands()
 {
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(QStringLiteral("Torvelo Alemania 2006 - Planilla"));
+    return {QStringLiteral("planilla"), QStringLiteral("Planilla"), defaultFileName(),
+            [] { return wallchartSheet(TournamentSnapshot::fromFiles()); }};
 }
 
-void printWithDialog(QWidget *parent)
+void setUpPrinter(QPrinter &printer, const QString &title)
+{
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(title);
+}
+
+void printWithDialog(QWidget *parent, const SheetCommands &sheet)
 {
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer);
     QPrintDialog dialog(&printer, parent);
-    dialog.setObjectName(QStringLiteral("imprimirPlanillaDialogo"));
-    dialog.setWindowTitle(QStringLiteral("Imprimir planilla"));
-    if (dialog.exec() == QDialog::Accepted)
-        print(printer, TournamentSnapshot::fromFiles());
+    dialog.setObjectName(QStringLiteral("imprimir%1Dialogo").arg(sheet.nameStem));
+    dialog.setWindowTitle(QStringLiteral("Imprimir ") + sheet.noun);
+    if (dialog.exec() == QDialog::Accepted) {
+        const Sheet page = sheet.make();
+        printer.setDocName(page.title);
+        printSheet(printer, page);
+    }
 }
 
-QString exportWithDialog(QWidget *parent)
+QString exportWithDialog(QWidget *parent, const SheetCommands &sheet)
 {
-    QFileDialog dialog(parent, QStringLiteral("Exportar planilla"), defaultPath());
-    dialog.setObjectName(QStringLiteral("exportarPlanillaDialogo"));
+    QFileDialog dialog(parent, QStringLiteral("Exportar ") + sheet.noun, defaultPath(sheet.defaultFileName));
+    dialog.setObjectName(QStringLiteral("exportar%1Dialogo").arg(sheet.nameStem));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({kPdfFilter, kPngFilter});
     dialog.selectNameFilter(kPdfFilter);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(defaultFileName());
+    dialog.selectFile(sheet.defaultFileName);
     // Choosing the other kind of file changes the suffix the name gets.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
         dialog.setDefaultSuffix(filter == kPngFilter ? QStringLiteral("png") : QStringLiteral("pdf"));
@@ -83,7 +92,7 @@ QString exportWithDialog(QWidget *parent)
     Format format = formatOf(path);
     if (suffix != QLatin1String("pdf") && suffix != QLatin1String("png"))
         format = dialog.selectedNameFilter() == kPngFilter ? Format::Png : Format::Pdf;
-    return exportTo(path, format) ? path : QString();
+    return exportSheet(path, format, sheet.make()) ? path : QString();
 }
 
 } // namespace Wallchart

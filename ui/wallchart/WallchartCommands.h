@@ -1,9 +1,12 @@
 #pragma once
 // "Imprimir planilla…", "Vista previa de impresión…" and "Exportar planilla…": the
 // wallchart's commands in the main menu's file menu, each a thin dialog in front of
-// WallchartExport.
+// WallchartExport. The same dialogs print, preview and export any other sheet.
+
+#include "ui/wallchart/WallchartExport.h"
 
 #include <QString>
+#include <functional>
 
 class QMenu;
 class QPrinter;
@@ -11,15 +14,24 @@ class QWidget;
 
 namespace Wallchart {
 
+// What the dialogs need to know of a sheet.
+struct SheetCommands {
+    QString noun;             // "planilla": "Imprimir planilla", "Exportar planilla"
+    QString nameStem;         // "Planilla": the dialogs are "imprimirPlanillaDialogo"...
+    QString defaultFileName;  // offered in the documents folder
+    std::function<Sheet()> make;  // built once the user has chosen: from the files as they are then
+};
+SheetCommands wallchartCommands();
+
 // Adds the commands at the end of `menu`, each with its shortcut and description.
 void addMenuCommands(QMenu *menu, QWidget *window);
 
-// The page set up for the wallchart (landscape, named), before any dialog shows it.
-void setUpPrinter(QPrinter &printer);
+// The page set up for a sheet (landscape, named), before any dialog shows it.
+void setUpPrinter(QPrinter &printer, const QString &title = QStringLiteral("Torvelo Alemania 2006 - Planilla"));
 
 // The platform's print dialog, then the page printed as chosen.
-void printWithDialog(QWidget *parent);
+void printWithDialog(QWidget *parent, const SheetCommands &sheet = wallchartCommands());
 // A save dialog offering PDF and PNG; returns the file written, empty if none was.
-QString exportWithDialog(QWidget *parent);
+QString exportWithDialog(QWidget *parent, const SheetCommands &sheet = wallchartCommands());
 
 } // namespace Wallchart

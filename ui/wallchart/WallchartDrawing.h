@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <functional>
 
 class QPainter;
 struct TournamentSnapshot;
@@ -32,6 +33,10 @@ inline const QColor kMuted{0x4A, 0x55, 0x6E};
 inline const QColor kFaint{0xB8, 0xC0, 0xCE};
 inline const QColor kPoints{0xB0, 0x00, 0x00};
 inline const QColor kWinnerTint{0xFB, 0xEE, 0xC0};
+
+// Draws a page into `target` (device units), as large as fits, keeping its proportions:
+// the painter is set to page units on white paper, then `draw` runs.
+void onPage(QPainter &p, const QRectF &target, const std::function<void(QPainter &)> &draw);
 
 // The program's face at a size in printer's points.
 QFont font(double points, bool bold = false);

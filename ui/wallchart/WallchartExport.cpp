@@ -18,13 +18,13 @@
 
 namespace {
 
-QString title() { return QStringLiteral("Exportar planilla"); }
-
-void tellFailure(const QString &path, const QString &reason)
+void tellFailure(const Wallchart::Sheet &sheet, const QString &path, const QString &reason)
 {
-    Notifier::current().showMessage(QStringLiteral("No se pudo exportar la planilla a\n%1\n\nMotivo: %2.")
-                                        .arg(QDir::toNativeSeparators(path), reason),
-                                    title());
+    // "la planilla" gives the title "Exportar planilla".
+    const QString noun = sheet.what.section(QLatin1Char(' '), 1, -1);
+    Notifier::current().showMessage(QStringLiteral("No se pudo exportar %1 a\n%2\n\nMotivo: %3.")
+                                        .arg(sheet.what, QDir::toNativeSeparators(path), reason),
+                                    QStringLiteral("Exportar ") + noun);
 }
 
 // What stands in the way before anything is written, in the user's words; empty if nothing.
@@ -54,21 +54,21 @@ QPageLayout a4Landscape()
 }
 
 // Draws the page into the open file; the reason when it could not.
-QString drawPdf(QSaveFile &file, const TournamentSnapshot &snapshot)
+QString drawPdf(QSaveFile &file, const Wallchart::Sheet &sheet)
 {
     QPdfWriter writer(&file);
     writer.setPageLayout(a4Landscape());
-    writer.setTitle(QStringLiteral("Torvelo Alemania 2006 - Planilla"));
+    writer.setTitle(sheet.title);
     writer.setCreator(QStringLiteral("Torvelo Alemania 2006"));
     QPainter painter;
     if (!painter.begin(&writer))
         return QStringLiteral("no se pudo preparar el documento PDF");
-    Wallchart::paint(painter, QRectF(0, 0, writer.width(), writer.height()), snapshot);
+    sheet.paint(painter, QRectF(0, 0, writer.width(), writer.height()));
     painter.end();
     return QString();
 }
 
-QString drawPng(QSaveFile &file, const TournamentSnapshot &snapshot)
+QString drawPng(QSaveFile &file, const Wallchart::Sheet &sheet)
 {
     QImage image(Wallchart::pngSize(), QImage::Format_RGB32);
     if (image.isNull())
@@ -79,7 +79,7 @@ QString drawPng(QSaveFile &file, const TournamentSnapshot &snapshot)
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        Wallchart::paint(painter, QRectF(image.rect()), snapshot);
+        sheet.paint(painter, QRectF(image.rect()));
     }
     // Encoded in memory first: the PNG encoder does not clean up after a failed write.
     QBuffer encoded;
@@ -98,12 +98,12 @@ namespace Wallchart {
 
 QString defaultFileName() { return QStringLiteral("planilla-torvelo.pdf"); }
 
-QString defaultPath()
+QString defaultPath(const QString &fileName)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    return QDir(folder).filePath(defaultFileName());
+    return QDir(folder).filePath(fileName);
 }
 
 Format formatOf(const QString &path)
@@ -118,26 +118,37 @@ QSize pngSize()
     return {qRound(mm.width() / 25.4 * kPngDotsPerInch), qRound(mm.height() / 25.4 * kPngDotsPerInch)};
 }
 
+Sheet wallchartSheet(const TournamentSnapshot &snapshot)
+{
+    return {QStringLiteral("la planilla"), QStringLiteral("Torvelo Alemania 2006 - Planilla"),
+            [snapshot](QPainter &painter, const QRectF &target) { paint(painter, target, snapshot); }};
+}
+
 bool exportTo(const QString &path, Format format, const TournamentSnapshot &snapshot)
+{
+    return exportSheet(path, format, wallchartSheet(snapshot));
+}
+
+bool exportSheet(const QString &path, Format format, const Sheet &sheet)
 {
     const QString obstacle = obstacleTo(path);
     if (!obstacle.isEmpty()) {
-        tellFailure(path, obstacle);
+        tellFailure(sheet, path, obstacle);
         return false;
     }
     // Written aside and put in place at the end: a failure leaves any older file whole.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        tellFailure(path, writeFailure(file));
+        tellFailure(sheet, path, writeFailure(file));
         return false;
     }
-    QString failure = format == Format::Pdf ? drawPdf(file, snapshot) : drawPng(file, snapshot);
+    QString failure = format == Format::Pdf ? drawPdf(file, sheet) : drawPng(file, sheet);
     // QSaveFile::commit() does not notice a failed flush (a full disk, a size limit).
     if (failure.isEmpty() && (file.error() != QFileDevice::NoError || !file.flush() || !file.commit()))
         failure = writeFailure(file);
     if (!failure.isEmpty()) {
         file.cancelWriting();
-        tellFailure(path, failure);
+        tellFailure(sheet, path, failure);
         return false;
     }
     return true;
@@ -145,16 +156,19 @@ bool exportTo(const QString &path, Format format, const TournamentSnapshot &snap
 
 bool exportTo(const QString &path, Format format) { return exportTo(path, format, TournamentSnapshot::fromFiles()); }
 
-bool print(QPrinter &printer, const TournamentSnapshot &snapshot)
+bool print(QPrinter &printer, const TournamentSnapshot &snapshot) { return printSheet(printer, wallchartSheet(snapshot)); }
+
+bool printSheet(QPrinter &printer, const Sheet &sheet)
 {
     QPainter painter;
     if (!painter.begin(&printer)) {
-        Notifier::current().showMessage(QStringLiteral("No se pudo imprimir la planilla: la impresora no respondió."),
-                                        QStringLiteral("Imprimir planilla"));
+        Notifier::current().showMessage(
+            QStringLiteral("No se pudo imprimir %1: la impresora no respondió.").arg(sheet.what),
+            QStringLiteral("Imprimir ") + sheet.what.section(QLatin1Char(' '), 1, -1));
         return false;
     }
     // The painter starts at the corner of the printable area.
-    paint(painter, QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()), snapshot);
+    sheet.paint(painter, QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()));
     return painter.end();
 }
 

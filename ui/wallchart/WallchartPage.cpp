@@ -201,6 +201,20 @@ QRectF rowNameArea(int group, int rank)
             kRowHeight};
 }
 
+void onPage(QPainter &p, const QRectF &target, const std::function<void(QPainter &)> &draw)
+{
+    const QSizeF page(mm(kPageWidthMm), mm(kPageHeightMm));
+    const double scale = qMin(target.width() / page.width(), target.height() / page.height());
+    p.save();
+    p.translate(target.center());
+    p.scale(scale, scale);
+    p.translate(-page.width() / 2, -page.height() / 2);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    p.fillRect(QRectF(QPointF(0, 0), page), kPaper);
+    draw(p);
+    p.restore();
+}
+
 void paintFooter(QPainter &p)
 {
     const double y = kPageHeightMm - kMargin - 2.6;
@@ -232,21 +246,14 @@ QRectF outlookNotesAreaMm(bool right) { return WallchartDrawing::outlookNotesAre
 void paint(QPainter &painter, const QRectF &target, const TournamentSnapshot &snapshot)
 {
     using namespace WallchartDrawing;
-    const QSizeF page(mm(kPageWidthMm), mm(kPageHeightMm));
-    const double scale = qMin(target.width() / page.width(), target.height() / page.height());
-    painter.save();
-    painter.translate(target.center());
-    painter.scale(scale, scale);
-    painter.translate(-page.width() / 2, -page.height() / 2);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    painter.fillRect(QRectF(QPointF(0, 0), page), kPaper);
-    paintHeader(painter);
-    paintGroups(painter, snapshot);
-    paintKnockout(painter, snapshot);
-    paintOutlookNotes(painter, snapshot);
-    paintPodium(painter, snapshot);
-    paintFooter(painter);
-    painter.restore();
+    onPage(painter, target, [&snapshot](QPainter &p) {
+        paintHeader(p);
+        paintGroups(p, snapshot);
+        paintKnockout(p, snapshot);
+        paintOutlookNotes(p, snapshot);
+        paintPodium(p, snapshot);
+        paintFooter(p);
+    });
 }
 
 } // namespace Wallchart
