@@ -24,6 +24,12 @@ QString &overridePath()
     return folder;
 }
 
+QString &currentSubfolder()
+{
+    static QString folder;
+    return folder;
+}
+
 // Not QStandardPaths: with HOME unset it falls back to "/", and the program would
 // write its files into the root folder.
 QString standardPath()
@@ -67,7 +73,21 @@ QStringList splitLines(const QByteArray &content, int maxLines)
 
 namespace DataFolder {
 
-QString path() { return overridePath().isEmpty() ? standardPath() : overridePath(); }
+QString rootPath() { return overridePath().isEmpty() ? standardPath() : overridePath(); }
+
+QString path()
+{
+    const QString root = rootPath();
+    if (root.isEmpty() || currentSubfolder().isEmpty())
+        return root;
+    return root + QLatin1Char('/') + currentSubfolder();
+}
+
+QString subfolder() { return currentSubfolder(); }
+
+Subfolder::Subfolder(const QString &relative) : m_previous(currentSubfolder()) { currentSubfolder() = relative; }
+
+Subfolder::~Subfolder() { currentSubfolder() = m_previous; }
 
 void setPath(const QString &folder) { overridePath() = folder; }
 

@@ -14,6 +14,25 @@ namespace DataFolder {
 // (HOME unset, relative or "/") there is no standard place and the result is empty.
 QString path();
 void setPath(const QString &folder);  // empty restores the standard place
+// The data folder itself, whatever Subfolder is in force: the lock and the prode's list.
+QString rootPath();
+
+// A prediction keeps the same sixteen files as the real results, in a folder of its
+// own inside the data folder. While a Subfolder lives, path() and every file name the
+// file layer is given lead into that folder; screens, boards and the snapshot read and
+// write there unchanged. Scopes nest; each restores the folder it found.
+class Subfolder {
+public:
+    explicit Subfolder(const QString &relative);  // "prode/p3"; empty: the data folder
+    ~Subfolder();
+    Subfolder(const Subfolder &) = delete;
+    Subfolder &operator=(const Subfolder &) = delete;
+
+private:
+    QString m_previous;
+};
+// The subfolder in force, empty for the data folder itself.
+QString subfolder();
 QString filePath(const QString &fileName);
 // The same, in the bytes the system's file calls take.
 QByteArray encodedPath(const QString &fileName);

@@ -107,6 +107,76 @@ QString notKeptAside(const QString &reason)
 {
     return QStringLiteral("no se pudo conservar aparte el archivo ilegible (%1)").arg(reason);
 }
+QString participantNameEmpty() { return QStringLiteral("Escriba el nombre del participante."); }
+
+QString participantNameTooLong(int maxLength)
+{
+    return QStringLiteral("El nombre puede tener hasta %1 letras.").arg(maxLength);
+}
+
+QString participantNameCharacter(QChar c)
+{
+    return QStringLiteral("El nombre no puede llevar «%1»: use letras, números, espacios, puntos, guiones o "
+                          "apóstrofos.")
+        .arg(c);
+}
+
+QString participantNameLetters()
+{
+    return QStringLiteral("El nombre debe llevar al menos una letra, y solo letras del castellano y de los idiomas "
+                          "de Europa occidental.");
+}
+
+QString participantExists(const QString &name)
+{
+    return QStringLiteral("Ya hay un participante llamado «%1».").arg(name);
+}
+
+QString poolFull(int maxParticipants)
+{
+    return QStringLiteral("El Prode ya tiene %1 participantes, el máximo.").arg(maxParticipants);
+}
+
+QString noParticipantChosen() { return QStringLiteral("Elija primero un participante de la lista."); }
+
+QString predictionNotWritten(const QString &path, const QString &why)
+{
+    return QStringLiteral("No se pudo guardar el pronóstico en\n%1\n\nMotivo: %2.").arg(path, why);
+}
+
+QString predictionNotRead(const QString &path)
+{
+    return QStringLiteral("No se pudo leer el archivo\n%1\n\nElija un archivo de pronóstico del Prode.").arg(path);
+}
+
+QString predictionTooLarge()
+{
+    return QStringLiteral("El archivo es demasiado grande para ser un pronóstico del Prode. No se importó nada.");
+}
+
+QString predictionForeign()
+{
+    return QStringLiteral("El archivo no es un pronóstico del Prode de Torvelo Alemania 2006. No se importó nada.");
+}
+
+QString predictionVersion()
+{
+    return QStringLiteral("El pronóstico fue exportado por una versión más nueva del programa. No se importó nada.");
+}
+
+QString predictionDamaged(int line)
+{
+    return QStringLiteral("El pronóstico está dañado (renglón %1). No se importó nada.").arg(line);
+}
+
+
+QString confirmRemoval(const QString &name)
+{
+    return QStringLiteral("¿Quitar a «%1» del Prode?\n\nSu pronóstico no se borra: queda guardado aparte, en la "
+                          "carpeta de datos.")
+        .arg(name);
+}
+
 } // namespace Messages
 
 void Notifier::filesUnreadable(const QString &text) { qWarning().noquote() << "torvelo:" << text; }
@@ -116,6 +186,8 @@ SaveChoice Notifier::askAfterFailedSave(const QString &fileName, const QString &
     noteFailedSave(fileName, reason);
     return SaveChoice::CloseWithoutSaving;
 }
+
+bool Notifier::confirm(const QString &, const QString &, const QString &) { return false; }
 
 void Notifier::noteFailedSave(const QString &fileName, const QString &reason)
 {

@@ -29,6 +29,23 @@ QString notRegularFile();         // a folder, a pipe, a device...
 QString fileTooLarge();
 // An unreadable file could not be kept aside before its set was saved.
 QString notKeptAside(const QString &reason);
+
+// The prode: why a participant's name or a change to the pool was refused.
+QString participantNameEmpty();
+QString participantNameTooLong(int maxLength);
+QString participantNameCharacter(QChar c);
+QString participantNameLetters();
+QString participantExists(const QString &name);
+QString poolFull(int maxParticipants);
+QString noParticipantChosen();
+// Exchanging predictions: why a prediction file was not written or not taken.
+QString predictionNotWritten(const QString &path, const QString &why);
+QString predictionNotRead(const QString &path);
+QString predictionTooLarge();
+QString predictionForeign();
+QString predictionVersion();
+QString predictionDamaged(int line);
+QString confirmRemoval(const QString &name);
 } // namespace Messages
 
 // What the user chose after a closing could not save.
@@ -50,6 +67,9 @@ public:
     virtual SaveChoice askAfterFailedSave(const QString &fileName, const QString &reason);
     // A save failed with nobody to ask, as the session ends.
     virtual void noteFailedSave(const QString &fileName, const QString &reason);
+    // A yes-or-no question before something the user may regret: true only for `yes`
+    // (the fallback, with nobody to ask, answers no).
+    virtual bool confirm(const QString &text, const QString &title, const QString &yes);
 
     // The notifier in force; never null (a fallback writes to the log).
     static Notifier &current();

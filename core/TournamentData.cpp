@@ -1,5 +1,6 @@
 #include "core/TournamentData.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <stdexcept>
 
@@ -222,6 +223,15 @@ const KnockoutMatch *knockoutMatch(KnockoutScreen screen, int clock)
             return &m;
     }
     return nullptr;
+}
+
+int dayOf(QStringView dateTime)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})°? de (Junio|Julio)"));
+    const QRegularExpressionMatch m = pattern.match(dateTime.toString());
+    if (!m.hasMatch())
+        return 0;
+    return m.captured(1).toInt() + (m.captured(2) == QLatin1String("Julio") ? 30 : 0);
 }
 
 } // namespace TournamentData

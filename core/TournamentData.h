@@ -67,6 +67,10 @@ bool isHomeCell(int cell);
 
 const TeamCells &cellsOfPosition(int position);
 
+// The day of a match's date text ("9 de Junio - 13:00 Hs.", "1° de Julio - ..."),
+// counted from 1 June; 0 for a text that names no day.
+int dayOf(QStringView dateTime);
+
 std::span<const KnockoutMatch> knockoutMatches();        // 16
 const KnockoutMatch *knockoutMatch(KnockoutScreen screen, int clock);
 

@@ -42,6 +42,12 @@ public:
     {
         notedSaves.append(fileName + QStringLiteral(": ") + reason);
     }
+    // Records the question and answers `confirmAnswer`.
+    bool confirm(const QString &text, const QString &, const QString &) override
+    {
+        confirmations.append(text);
+        return confirmAnswer;
+    }
 
     QStringList texts() const
     {
@@ -58,6 +64,7 @@ public:
         unreadable.clear();
         questions.clear();
         notedSaves.clear();
+        confirmations.clear();
     }
 
     QList<Message> messages;
@@ -67,6 +74,8 @@ public:
     QStringList questions;
     QStringList notedSaves;
     std::function<SaveChoice()> answer;
+    QStringList confirmations;
+    bool confirmAnswer = true;
 
 private:
     Notifier *m_previous = nullptr;

@@ -1,0 +1,189 @@
+#include "core/ProdePool.h"
+
+#include "core/DataFolder.h"
+#include "core/FileSet.h"
+#include "core/Notifier.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+const QRegularExpression &folderPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^p([1-9][0-9]{0,5})$"));
+    return pattern;
+}
+
+bool allowedCharacter(QChar c)
+{
+    return c.isLetter() || c.isDigit() || c.isMark() || c == QLatin1Char(' ') || c == QLatin1Char('.') ||
+           c == QLatin1Char('-') || c == QLatin1Char('\'');
+}
+
+} // namespace
+
+QString Participant::subfolder() const { return ProdePool::folderName() + QLatin1Char('/') + folder; }
+
+QString ProdePool::folderName() { return QStringLiteral("prode"); }
+
+QString ProdePool::listFileName() { return QStringLiteral("participantes.txt"); }
+
+void ProdePool::load()
+{
+    m_participants.clear();
+    DataFolder::Subfolder prode(folderName());
+    const QStringList lines = DataFolder::readLines(listFileName(), kMaxParticipants);
+    for (const QString &line : lines) {
+        const Participant p{line.section(QLatin1Char(';'), 0, 0), line.section(QLatin1Char(';'), 1)};
+        QString name;
+        if (folderPattern().match(p.folder).hasMatch() && checkName(p.name, &name) && name == p.name &&
+            indexOf(name) < 0)
+            m_participants.append(p);
+    }
+}
+
+int ProdePool::indexOf(const QString &name) const
+{
+    for (int i = 0; i < m_participants.size(); ++i) {
+        if (m_participants[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+PoolResult ProdePool::checkName(const QString &name, QString *cleaned)
+{
+    const QString kept = name.simplified();
+    if (cleaned)
+        *cleaned = kept;
+    if (kept.isEmpty())
+        return PoolResult::refused(Messages::participantNameEmpty());
+    if (kept.size() > kMaxNameLength)
+        return PoolResult::refused(Messages::participantNameTooLong(kMaxNameLength));
+    bool letter = false;
+    for (QChar c : kept) {
+        if (!allowedCharacter(c))
+            return PoolResult::refused(Messages::participantNameCharacter(c));
+        letter = letter || c.isLetter();
+    }
+    // The list is kept in the data files' code page: a letter it cannot hold would be lost.
+    if (!letter || DataFolder::decode(DataFolder::encode(kept)) != kept)
+        return PoolResult::refused(Messages::participantNameLetters());
+    return {};
+}
+
+PoolResult ProdePool::add(const QString &name, Participant *added)
+{
+    QString kept;
+    if (const PoolResult check = checkName(name, &kept); !check)
+        return check;
+    if (m_participants.size() >= kMaxParticipants)
+        return PoolResult::refused(Messages::poolFull(kMaxParticipants));
+    if (indexOf(kept) >= 0)
+        return PoolResult::refused(Messages::participantExists(kept));
+    QList<Participant> next = m_participants;
+    next.append({nextFolder(), kept});
+    if (const FileResult saved = save(next); !saved)
+        return PoolResult::refused(Messages::saveFailedNotice(saved.fileName, saved.reason));
+    m_participants = next;
+    if (added)
+        *added = next.last();
+    return {};
+}
+
+PoolResult ProdePool::rename(int index, const QString &name)
+{
+    if (index < 0 || index >= m_participants.size())
+        return PoolResult::refused(Messages::noParticipantChosen());
+    QString kept;
+    if (const PoolResult check = checkName(name, &kept); !check)
+        return check;
+    const int same = indexOf(kept);
+    if (same >= 0 && same != index)
+        return PoolResult::refused(Messages::participantExists(kept));
+    QList<Participant> next = m_participants;
+    next[index].name = kept;
+    if (const FileResult saved = save(next); !saved)
+        return PoolResult::refused(Messages::saveFailedNotice(saved.fileName, saved.reason));
+    m_participants = next;
+    return {};
+}
+
+PoolResult ProdePool::remove(int index, QString *keptAs)
+{
+    if (index < 0 || index >= m_participants.size())
+        return PoolResult::refused(Messages::noParticipantChosen());
+    const Participant gone = m_participants[index];
+    QString aside;
+    {
+        DataFolder::Subfolder prode(folderName());
+        const QString from = DataFolder::filePath(gone.folder);
+        if (QFileInfo::exists(from)) {
+            // The same form as an unreadable file kept aside; a second removal in the
+            // same second gets a number rather than replacing the first.
+            const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+            QString to = DataFolder::filePath(gone.folder + QStringLiteral(".quitado-") + stamp);
+            for (int n = 2; QFileInfo::exists(to); ++n)
+                to = DataFolder::filePath(gone.folder + QStringLiteral(".quitado-%1-%2").arg(stamp).arg(n));
+            if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+                return PoolResult::refused(Messages::saveFailedNotice(QDir::toNativeSeparators(from),
+                                                                      Messages::fileError(errno)));
+            aside = to;
+        }
+    }
+    QList<Participant> next = m_participants;
+    next.removeAt(index);
+    if (const FileResult saved = save(next); !saved) {
+        if (!aside.isEmpty()) {
+            DataFolder::Subfolder prode(folderName());
+            std::rename(QFile::encodeName(aside).constData(), DataFolder::encodedPath(gone.folder).constData());
+        }
+        return PoolResult::refused(Messages::saveFailedNotice(saved.fileName, saved.reason));
+    }
+    m_participants = next;
+    if (keptAs)
+        *keptAs = QDir::toNativeSeparators(aside);
+    return {};
+}
+
+void ProdePool::tidyUp() const
+{
+    for (const Participant &p : m_participants) {
+        DataFolder::Subfolder own(p.subfolder());
+        if (QFileInfo::exists(DataFolder::path()))
+            FileSet::tidyUp();
+    }
+}
+
+FileResult ProdePool::save(const QList<Participant> &participants) const
+{
+    QStringList lines;
+    for (const Participant &p : participants)
+        lines << p.folder + QLatin1Char(';') + p.name;
+    DataFolder::Subfolder prode(folderName());
+    return FileSet::write({{listFileName(), lines}});
+}
+
+QString ProdePool::nextFolder() const
+{
+    // Past every folder there is or was: one kept aside must never receive a new prediction.
+    int highest = 0;
+    DataFolder::Subfolder prode(folderName());
+    const QDir dir(DataFolder::path());
+    static const QRegularExpression any(QStringLiteral("^p([0-9]{1,6})(\\..*)?$"));
+    for (const QString &entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const auto m = any.match(entry);
+        if (m.hasMatch())
+            highest = std::max(highest, m.captured(1).toInt());
+    }
+    for (const Participant &p : m_participants)
+        highest = std::max(highest, p.folder.mid(1).toInt());
+    return QStringLiteral("p%1").arg(highest + 1);
+}
