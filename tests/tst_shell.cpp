@@ -173,9 +173,10 @@ private slots:
                 QVERIFY(b->y() > menu->button(order[i - 1])->y());
         }
         const auto menus = menu->menuBar()->actions();
-        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus.size(), 3);
         QCOMPARE(menus[0]->text(), QString("Archivo"));
-        QCOMPARE(menus[1]->text(), QString("Ayuda"));
+        QCOMPARE(menus[1]->text(), QString("Prode"));
+        QCOMPARE(menus[2]->text(), QString("Ayuda"));
         QCOMPARE(menuItem(menu, "Salir")->text(), QString("Salir"));
         QCOMPARE(menuItem(menu, "acerca2")->text(), QString("Acerca de Quelmar Software"));
         QCOMPARE(menuItem(menu, "fuente")->text(), QString("Fuente Información"));
@@ -193,6 +194,9 @@ private slots:
         QTest::newRow("logo button") << "Command6" << "Frmquelmar";
         QTest::newRow("Acerca de") << "acerca2" << "Frmquelmar";
         QTest::newRow("Fuente") << "fuente" << "FrmFuente";
+        QTest::newRow("Participantes") << "participantes" << "FrmProdeParticipantes";
+        QTest::newRow("Completar pronóstico") << "completarPronostico" << "FrmProdeParticipantes";
+        QTest::newRow("Tabla del Prode") << "tablaProde" << "FrmProdeTabla";
     }
     void everyWayOutOfTheMenuComesBack()
     {

@@ -3,6 +3,7 @@
 #include "core/DataFolder.h"
 #include "core/GroupFile.h"
 #include "core/GroupSheets.h"
+#include "core/ProdePool.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,6 +81,24 @@ void writeShootouts()
                                                    QStringList(4, "1") + QStringList(4, "2") + shootouts.mid(6, 4));
 }
 
+// Three predictions: one that saw everything coming, one that sent every knockout match
+// to penalties, one left before the groups' last round.
+void writePool()
+{
+    ProdePool pool;
+    const std::pair<const char *, SampleData::Kind> predictions[] = {
+        {"Abuela Marta", SampleData::Kind::Complete},
+        {"Tío Rubén", SampleData::Kind::EveryMatchToPenalties},
+        {"Sofía", SampleData::Kind::GroupsBeforeLastRound},
+    };
+    for (const auto &[name, kind] : predictions) {
+        Participant p;
+        pool.add(QString::fromUtf8(name), &p);
+        DataFolder::Subfolder own(p.subfolder());
+        SampleData::prepare(kind);
+    }
+}
+
 } // namespace
 
 namespace SampleData {
@@ -96,6 +115,9 @@ void prepare(Kind kind)
     QDir folder(DataFolder::path());
     for (const QString &f : folder.entryList(QDir::Files))
         folder.remove(f);
+    // The prode's participants belong to the data folder, not to a prediction.
+    if (DataFolder::subfolder().isEmpty())
+        QDir(folder.filePath(ProdePool::folderName())).removeRecursively();
     switch (kind) {
     case Kind::None:
         break;
@@ -122,6 +144,11 @@ void prepare(Kind kind)
     case Kind::EveryMatchToPenalties:
         writeGroups(12, false);
         writeShootouts();
+        break;
+    case Kind::ProdePool:
+        writeGroups(12, false);
+        writeBracket(false);
+        writePool();
         break;
     }
 }

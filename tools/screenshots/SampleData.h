@@ -17,6 +17,9 @@ enum class Kind {
 
     // Layout stress: every box a knockout match can show is filled at once.
     EveryMatchToPenalties,  // every bracket and finals match drawn after extra time, decided on penalties
+
+    // The prode: real results midway through the knockout, three participants' predictions.
+    ProdePool,
 };
 void prepare(Kind kind);
 // Also starts every group's sheet afresh, as a new run of the program would find it.

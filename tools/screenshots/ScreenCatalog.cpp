@@ -16,6 +16,8 @@
 #include "ui/reference/VenuePages.h"
 #include "ui/knockout/BracketScreen.h"
 #include "ui/knockout/FinalsScreen.h"
+#include "ui/prode/ParticipantsScreen.h"
+#include "ui/prode/ProdeTableScreen.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -97,6 +99,12 @@ std::vector<ScreenShot> all(GroupSheets &sheets)
         const EditionRecord *record = &r;
         shots.push_back({r.page, K::None, [record] { return new EditionPage(*record); }, nullptr});
     }
+
+    // The prode: its participants, ready to choose whose prediction to fill in, and the table.
+    shots.push_back({"FrmProdeParticipantes", K::ProdePool, [] { return new ParticipantsScreen; },
+                     [](QWidget *w) { static_cast<ParticipantsScreen *>(w)->askWhosePrediction(); }, true});
+    shots.push_back({"FrmProdeTabla", K::ProdePool, [] { return new ProdeTableScreen; }, nullptr, true});
+    shots.push_back({"FrmProdeTabla-empty", K::None, [] { return new ProdeTableScreen; }, nullptr});
 
     // Both knockout screens at their fullest: every match drawn to penalties shows every box.
     shots.push_back({"FrmgruposLLAVE-shootouts", K::EveryMatchToPenalties, [] { return new BracketScreen; },

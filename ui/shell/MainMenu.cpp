@@ -1,5 +1,6 @@
 #include "ui/shell/MainMenu.h"
 
+#include "ui/prode/ProdeMenu.h"
 #include "ui/shell/AboutPage.h"
 #include "ui/widgets/AccessibleNames.h"
 #include "ui/widgets/Art.h"
@@ -36,6 +37,7 @@ MainMenu::MainMenu(GroupSheets &sheets, QWidget *parent)
     QAction *salir = archivo->addAction(QStringLiteral("Salir"));
     salir->setObjectName(QStringLiteral("Salir"));
     connect(salir, &QAction::triggered, this, &QWidget::close);
+    ProdeMenu::add(styledMenuBar(), this);
     QMenu *ayuda = styledMenuBar()->addMenu(QStringLiteral("Ayuda"));
     ayuda->setObjectName(QStringLiteral("ayuda"));
     QAction *acerca = ayuda->addAction(QStringLiteral("Acerca de Quelmar Software"));

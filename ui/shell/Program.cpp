@@ -3,6 +3,7 @@
 #include "core/DataFolder.h"
 #include "core/FileSet.h"
 #include "core/FolderLock.h"
+#include "core/ProdePool.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/shell/MainMenu.h"
 #include "ui/widgets/Navigation.h"
@@ -41,6 +42,10 @@ bool claimDataFolder(FolderLock &lock)
     const FileResult taken = lock.take();
     if (taken) {
         FileSet::tidyUp();
+        // Every prediction is kept the same way, in a folder of its own.
+        ProdePool pool;
+        pool.load();
+        pool.tidyUp();
         return true;
     }
     Notifier::current().showMessage(lock.heldByAnother() ? Messages::alreadyRunning()

@@ -64,3 +64,15 @@ SaveChoice MessageBoxNotifier::askAfterFailedSave(const QString &fileName, const
         return SaveChoice::CloseWithoutSaving;
     return SaveChoice::KeepOpen;
 }
+
+bool MessageBoxNotifier::confirm(const QString &text, const QString &title, const QString &yes)
+{
+    QMessageBox box(QMessageBox::Question, title.isEmpty() ? MessageBoxes::programName() : title, text,
+                    QMessageBox::NoButton, topWindow());
+    QPushButton *accept = box.addButton(yes, QMessageBox::AcceptRole);
+    // Escape, the close button and Enter all keep things as they are.
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.exec();
+    return box.clickedButton() == accept;
+}

@@ -16,4 +16,5 @@ public:
     void saveFailed(const QString &fileName, const QString &reason) override;
     void filesUnreadable(const QString &text) override;
     SaveChoice askAfterFailedSave(const QString &fileName, const QString &reason) override;
+    bool confirm(const QString &text, const QString &title, const QString &yes) override;
 };

@@ -32,11 +32,23 @@ void Surface::mouseMoveEvent(QMouseEvent *event)
         emit bareMouseMove();
 }
 
+namespace {
+QString &note()
+{
+    static QString text;
+    return text;
+}
+} // namespace
+
+QString Screen::captionNote() { return note(); }
+
+void Screen::setCaptionNote(const QString &text) { note() = text; }
+
 Screen::Screen(const QString &objectName, const QString &caption, QSize clientSize, QWidget *parent)
     : QMainWindow(parent), m_surface(new Surface(this))
 {
     setObjectName(objectName);
-    setWindowTitle(caption);
+    setWindowTitle(caption + note());
     setAttribute(Qt::WA_DeleteOnClose);
     m_surface->setObjectName(objectName + QStringLiteral("_surface"));
     m_surface->setFixedSize(clientSize);

@@ -36,6 +36,12 @@ public:
     Screen(const QString &objectName, const QString &caption, QSize clientSize, QWidget *parent = nullptr);
 
     Surface *surface() const { return m_surface; }
+
+    // Added to the title of every screen built while it is set: a participant's
+    // prediction is filled in through the very screens of the real results, and each of
+    // its windows must say whose it is. Empty for the real results.
+    static QString captionNote();
+    static void setCaptionNote(const QString &note);
     // A command straight on the menu bar, such as "Salir".
     QAction *addMenuCommand(const QString &objectName, const QString &caption);
     // The menu bar in the program's colours; a screen without commands has none.
