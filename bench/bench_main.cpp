@@ -28,6 +28,7 @@
 
 void benchWallchart(const std::function<void(const char *, int, const std::function<void()> &)> &report);
 void benchOutlook();
+void benchProde(const std::function<void(const char *, int, const std::function<void()> &)> &report);
 
 namespace {
 
@@ -219,6 +220,8 @@ int main(int argc, char **argv)
         benchWallchart(report);
     if (wanted("outlook"))
         benchOutlook();
+    if (wanted("prode"))
+        benchProde(report);
 
     if (wanted("group screen opened and painted")) {
         QElapsedTimer first;

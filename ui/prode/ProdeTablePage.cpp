@@ -54,7 +54,7 @@ void paintColumn(QPainter &p, const Prode::PoolTable &t, int first, int count, d
 
 void paintPage(QPainter &p, const Prode::PoolTable &t)
 {
-    paintHeader(p);
+    paintHeader(p, QStringLiteral("Tabla del Prode: puntos de cada pronóstico ante los resultados reales"));
     text(p, area(kMargin, 24, kPageWidthMm - 2 * kMargin, 6), Qt::AlignCenter, QStringLiteral("Tabla del Prode"),
          font(13, true), Palette::Ink);
     const int n = int(t.rows.size());

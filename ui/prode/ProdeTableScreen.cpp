@@ -100,7 +100,8 @@ bool ProdeTableScreen::participantSheet(Wallchart::Sheet *sheet) const
         DataFolder::Subfolder own(p.subfolder());
         predicted = TournamentSnapshot::fromFiles();
     }
-    *sheet = Wallchart::wallchartSheet(predicted);
+    *sheet = Wallchart::wallchartSheet(
+        predicted, QStringLiteral("Pronóstico de %1: fase de grupos, llave final y podio · horarios de Argentina").arg(p.name));
     sheet->what = QStringLiteral("la planilla del pronóstico");
     sheet->title = QStringLiteral("Torvelo Alemania 2006 - Pronóstico de ") + p.name;
     return true;

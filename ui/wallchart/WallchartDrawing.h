@@ -52,7 +52,8 @@ void flag(QPainter &p, const QString &flagKey, const QRectF &r);
 void rule(QPainter &p, const QPointF &a, const QPointF &b, const QColor &colour, double widthMm);
 
 // The parts of the page, each in page units.
-void paintHeader(QPainter &p);
+// The heading band; `subtitle` replaces the line under the title (a prediction's owner).
+void paintHeader(QPainter &p, const QString &subtitle = QString());
 void paintGroups(QPainter &p, const TournamentSnapshot &s);
 void paintKnockout(QPainter &p, const TournamentSnapshot &s);
 void paintPodium(QPainter &p, const TournamentSnapshot &s);

@@ -118,10 +118,10 @@ QSize pngSize()
     return {qRound(mm.width() / 25.4 * kPngDotsPerInch), qRound(mm.height() / 25.4 * kPngDotsPerInch)};
 }
 
-Sheet wallchartSheet(const TournamentSnapshot &snapshot)
+Sheet wallchartSheet(const TournamentSnapshot &snapshot, const QString &subtitle)
 {
     return {QStringLiteral("la planilla"), QStringLiteral("Torvelo Alemania 2006 - Planilla"),
-            [snapshot](QPainter &painter, const QRectF &target) { paint(painter, target, snapshot); }};
+            [snapshot, subtitle](QPainter &painter, const QRectF &target) { paint(painter, target, snapshot, subtitle); }};
 }
 
 bool exportTo(const QString &path, Format format, const TournamentSnapshot &snapshot)

@@ -22,7 +22,8 @@ struct Sheet {
     QString title;     // the document's title, "Torvelo Alemania 2006 - Planilla"
     std::function<void(QPainter &, const QRectF &)> paint;  // into the target, in device units
 };
-Sheet wallchartSheet(const TournamentSnapshot &snapshot);  // keeps a copy of the snapshot
+// Keeps a copy of the snapshot; `subtitle` as for Wallchart::paint.
+Sheet wallchartSheet(const TournamentSnapshot &snapshot, const QString &subtitle = QString());
 
 // Writes the sheet; false (after telling the user) on failure.
 bool exportSheet(const QString &path, Format format, const Sheet &sheet);

@@ -157,7 +157,7 @@ void rule(QPainter &p, const QPointF &a, const QPointF &b, const QColor &colour,
 
 QRectF groupsArea() { return {kMargin, kGroupsTop, kPageWidthMm - 2 * kMargin, 2 * kTableHeight + kRowGap}; }
 
-void paintHeader(QPainter &p)
+void paintHeader(QPainter &p, const QString &subtitle)
 {
     const QRectF band = area(kMargin, kMargin, kPageWidthMm - 2 * kMargin, 15);
     QLinearGradient g(band.topLeft(), band.bottomLeft());
@@ -176,7 +176,9 @@ void paintHeader(QPainter &p)
     text(p, area(60, kMargin + 0.8, kPageWidthMm - 120, 8.8), Qt::AlignCenter, QStringLiteral("Torvelo Alemania 2006"),
          font(21, true), Palette::Gold);
     text(p, area(60, kMargin + 9.6, kPageWidthMm - 120, 4.4), Qt::AlignCenter,
-         QStringLiteral("Planilla del Mundial: fase de grupos, llave final y podio · horarios de Argentina"),
+         subtitle.isEmpty()
+             ? QStringLiteral("Planilla del Mundial: fase de grupos, llave final y podio · horarios de Argentina")
+             : subtitle,
          font(7.5, false), Qt::white);
     rule(p, band.bottomLeft(), band.bottomRight(), Palette::GoldDeep, 0.6);
 }
@@ -243,11 +245,11 @@ QRectF rowNameAreaMm(int group, int rank) { return WallchartDrawing::rowNameArea
 
 QRectF outlookNotesAreaMm(bool right) { return WallchartDrawing::outlookNotesArea(right); }
 
-void paint(QPainter &painter, const QRectF &target, const TournamentSnapshot &snapshot)
+void paint(QPainter &painter, const QRectF &target, const TournamentSnapshot &snapshot, const QString &subtitle)
 {
     using namespace WallchartDrawing;
-    onPage(painter, target, [&snapshot](QPainter &p) {
-        paintHeader(p);
+    onPage(painter, target, [&snapshot, &subtitle](QPainter &p) {
+        paintHeader(p, subtitle);
         paintGroups(p, snapshot);
         paintKnockout(p, snapshot);
         paintOutlookNotes(p, snapshot);

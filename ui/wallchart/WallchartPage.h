@@ -4,6 +4,7 @@
 
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
 
 class QPainter;
 struct TournamentSnapshot;
@@ -14,7 +15,9 @@ namespace Wallchart {
 QSizeF pageSizeMm();
 
 // Draws the page into `target` (device units), as large as fits, keeping its proportions.
-void paint(QPainter &painter, const QRectF &target, const TournamentSnapshot &snapshot);
+// `subtitle` replaces the line under the title, for a page that is not the real results.
+void paint(QPainter &painter, const QRectF &target, const TournamentSnapshot &snapshot,
+           const QString &subtitle = QString());
 
 // Where the champion, runner-up and third stand on the page, in millimetres.
 QRectF podiumAreaMm();
