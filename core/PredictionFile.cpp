@@ -171,6 +171,8 @@ PoolResult import(const QString &path, ProdePool &pool, Participant *added)
     if (!p.files.isEmpty()) {
         DataFolder::Subfolder own(participant.subfolder());
         if (const FileResult saved = FileSet::write(p.files); !saved) {
+            // Nothing was written: the new folder goes again rather than being kept aside.
+            QDir().rmdir(DataFolder::path());
             pool.remove(pool.indexOf(name));
             return PoolResult::refused(Messages::saveFailedNotice(saved.fileName, saved.reason));
         }

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -43,8 +44,11 @@ void ProdePool::load()
     for (const QString &line : lines) {
         const Participant p{line.section(QLatin1Char(';'), 0, 0), line.section(QLatin1Char(';'), 1)};
         QString name;
-        if (folderPattern().match(p.folder).hasMatch() && checkName(p.name, &name) && name == p.name &&
-            indexOf(name) < 0)
+        // A folder is one participant's: a second line naming it would mix two predictions.
+        const bool folderTaken = std::any_of(m_participants.cbegin(), m_participants.cend(),
+                                             [&p](const Participant &q) { return q.folder == p.folder; });
+        if (folderPattern().match(p.folder).hasMatch() && !folderTaken && checkName(p.name, &name) &&
+            name == p.name && indexOf(name) < 0)
             m_participants.append(p);
     }
 }
@@ -60,7 +64,9 @@ int ProdePool::indexOf(const QString &name) const
 
 PoolResult ProdePool::checkName(const QString &name, QString *cleaned)
 {
-    const QString kept = name.simplified();
+    // An accent typed apart from its letter (as some keyboards and pastes give it) is
+    // joined to it first: "José" is the same name however it was typed.
+    const QString kept = name.normalized(QString::NormalizationForm_C).simplified();
     if (cleaned)
         *cleaned = kept;
     if (kept.isEmpty())

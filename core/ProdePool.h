@@ -10,7 +10,7 @@
 #include <QString>
 
 struct Participant {
-    QString folder;  // "p3": never reused, so a removed participant's files stay apart
+    QString folder;  // "p3": past every folder there is or was kept aside, so files never mix
     QString name;
 
     // The prediction's folder, relative to the data folder (for DataFolder::Subfolder).

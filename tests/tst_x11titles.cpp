@@ -3,6 +3,8 @@
 
 #include "ui/knockout/BracketScreen.h"
 #include "ui/knockout/FinalsScreen.h"
+#include "core/ProdePool.h"
+#include "ui/prode/PredictionMode.h"
 #include "ui/groups/GroupScreen.h"
 #include "core/GroupSheets.h"
 #include "tests/GuiSupport.h"
@@ -116,6 +118,9 @@ private slots:
         QTest::newRow("bracket") << Make([] { return new BracketScreen; })
                                  << "Torvelo Alemania 2006 - Partidos de la llave - Resolucion Optima 800 x 600";
         QTest::newRow("finals") << Make([] { return new FinalsScreen({}); }) << "SemiFinales - 3er y 4to puesto - Final";
+        QTest::newRow("a prediction's chooser")
+            << Make([] { return PredictionMode::open({"p1", "Ana María"}); })
+            << "Torvelo Alemania 2006 - Grupos y Llave - Resolucion Optima 800 x 600 - Pronóstico de Ana María";
     }
     void screensCarryTheirCaptionsAlone()
     {

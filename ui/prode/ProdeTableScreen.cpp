@@ -91,8 +91,9 @@ void ProdeTableScreen::fill()
 
 bool ProdeTableScreen::participantSheet(Wallchart::Sheet *sheet) const
 {
-    const int row = m_view->currentRow();
-    if (row < 0 || row >= int(m_table.rows.size()))
+    // With no row chosen, the leader's.
+    const int row = std::max(m_view->currentRow(), 0);
+    if (row >= int(m_table.rows.size()))
         return false;
     const Participant &p = m_pool.participants()[m_table.rows[std::size_t(row)].participant];
     TournamentSnapshot predicted;
@@ -128,13 +129,24 @@ void ProdeTableScreen::addFileMenu()
     add(QStringLiteral("exportarTabla"), QStringLiteral("&Exportar tabla…"), QKeySequence(Qt::CTRL | Qt::Key_E),
         [this, table] { Wallchart::exportWithDialog(this, table); });
     archivo->addSeparator();
-    add(QStringLiteral("exportarPlanillaParticipante"), QStringLiteral("Exportar &planilla del participante…"),
-        QKeySequence(), [this] {
-            Wallchart::Sheet page;
-            if (!participantSheet(&page))
-                return;
-            const QString name = m_table.names.value(m_table.rows[std::size_t(m_view->currentRow())].participant);
-            Wallchart::exportWithDialog(this, {QStringLiteral("planilla del pronóstico"), QStringLiteral("PlanillaPronostico"),
-                                               QStringLiteral("planilla-%1.pdf").arg(name), [page] { return page; }});
-        });
+    // The chosen participant's predicted wallchart, read from its files when asked for.
+    const Wallchart::SheetCommands predicted{QStringLiteral("planilla del pronóstico"),
+                                             QStringLiteral("PlanillaPronostico"),
+                                             QStringLiteral("planilla-pronostico.pdf"), [this] {
+                                                 Wallchart::Sheet page;
+                                                 participantSheet(&page);
+                                                 return page;
+                                             }};
+    const QList<QAction *> forParticipant = {
+        add(QStringLiteral("imprimirPlanillaParticipante"), QStringLiteral("Imprimir planilla del &participante…"),
+            QKeySequence(), [this, predicted] { Wallchart::printWithDialog(this, predicted); }),
+        add(QStringLiteral("vistaPreviaPlanillaParticipante"),
+            QStringLiteral("Vista previa de la planilla del participante…"), QKeySequence(),
+            [this, predicted] { Wallchart::previewWithDialog(this, predicted); }),
+        add(QStringLiteral("exportarPlanillaParticipante"), QStringLiteral("Exportar planilla del participante…"),
+            QKeySequence(), [this, predicted] { Wallchart::exportWithDialog(this, predicted); }),
+    };
+    // With nobody in the pool there is no participant to print.
+    for (QAction *a : forParticipant)
+        a->setEnabled(!m_table.rows.empty());
 }

@@ -17,7 +17,8 @@ public:
 
     const Prode::PoolTable &table() const { return m_table; }
     QTableWidget *view() const { return m_view; }
-    // The predicted wallchart of the participant on the chosen row, if any.
+    // The predicted wallchart of the participant on the chosen row (the leader's when no
+    // row is chosen); false with nobody in the pool.
     bool participantSheet(Wallchart::Sheet *sheet) const;
 
 private:
