@@ -9,6 +9,8 @@
 #include "core/GroupSheets.h"
 #include "tests/GuiSupport.h"
 #include "ui/reference/HistoryPages.h"
+#include "ui/prode/ParticipantsScreen.h"
+#include "ui/prode/ProdeTableScreen.h"
 #include "ui/shell/MainMenu.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/reference/ReferenceData.h"
@@ -237,7 +239,7 @@ private slots:
     {
         QTest::addColumn<int>("screen");
         // A team page has nothing to Tab to: only its menu.
-        const char *names[] = {"main menu", "stages", "groups", "group A", "bracket", "finals", "teams", "stadiums", "stadium page", "cities", "city page", "history", "edition page"};
+        const char *names[] = {"main menu", "stages", "groups", "group A", "bracket", "finals", "teams", "stadiums", "stadium page", "cities", "city page", "history", "edition page", "prode participants", "prode table"};
         for (int i = 0; i < int(std::size(names)); ++i)
             QTest::newRow(names[i]) << i;
     }
@@ -271,6 +273,13 @@ private slots:
         case 10: w.reset(new CityPage(ReferenceData::cities().first())); break;
         case 11: w.reset(new HistoryDirectory); break;
         case 12: w.reset(new EditionPage(ReferenceData::editions().first())); break;
+        case 13: {
+            auto *people = new ParticipantsScreen;
+            w.reset(people);
+            people->addParticipant("Ana");
+            break;
+        }
+        case 14: w.reset(new ProdeTableScreen); break;
         }
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->show();

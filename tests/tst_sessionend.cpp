@@ -2,6 +2,9 @@
 #include "tests/DiskFaults.h"
 #include "ui/groups/GroupChooser.h"
 #include "ui/groups/GroupScreen.h"
+#include "ui/groups/StageChooser.h"
+#include "core/ProdePool.h"
+#include "ui/prode/PredictionMode.h"
 #include "core/GroupSheets.h"
 #include "tests/GuiSupport.h"
 #include "ui/widgets/Navigation.h"
@@ -45,6 +48,23 @@ private slots:
         const QStringList lines = DataFolder::readLines("torveloF.txt", 14);
         QCOMPARE(lines.size(), 14);
         QCOMPARE(lines.first(), QString("2"));
+    }
+
+    // A prediction's screens save into the participant's folder as they close, and only
+    // then does the program return to the real results.
+    void sigtermSavesAPredictionInItsOwnFolder()
+    {
+        TempDataFolder folder;
+        RecordingNotifier notes;
+        auto *chooser = qobject_cast<StageChooser *>(PredictionMode::open({"p4", "Ana"}));
+        auto *groups = qobject_cast<GroupChooser *>(chooser->openGroups());
+        QTest::keyClicks(child<QLineEdit>(groups->openGroup('D'), "R_0"), "5");
+        ::raise(SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(!openScreen("FrmGrupoyLlave"), 30000);
+        QVERIFY(!PredictionMode::active());
+        QCOMPARE(DataFolder::subfolder(), QString());
+        QVERIFY(!QFile::exists(folder.file("torveloD.txt")));
+        QVERIFY(folder.bytes("prode/p4/torveloD.txt").startsWith("5\r\n"));
     }
 
     void failedSaveAtSessionEndIsNotedNotAsked()
