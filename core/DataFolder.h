@@ -14,13 +14,15 @@ namespace DataFolder {
 // (HOME unset, relative or "/") there is no standard place and the result is empty.
 QString path();
 void setPath(const QString &folder);  // empty restores the standard place
-// The data folder itself, whatever Subfolder is in force: the lock and the prode's list.
+// The data folder itself, whatever Subfolder is in force: where the lock is.
 QString rootPath();
 
 // A prediction keeps the same sixteen files as the real results, in a folder of its
 // own inside the data folder. While a Subfolder lives, path() and every file name the
 // file layer is given lead into that folder; screens, boards and the snapshot read and
-// write there unchanged. Scopes nest; each restores the folder it found.
+// write there unchanged. A subfolder is always counted from the data folder itself,
+// never from another subfolder ("prode" for the participants' list). Scopes nest; each
+// restores the folder it found.
 class Subfolder {
 public:
     explicit Subfolder(const QString &relative);  // "prode/p3"; empty: the data folder

@@ -17,12 +17,12 @@ constexpr qint64 kHalfWrittenLockSeconds = 10;
 FileResult FolderLock::take()
 {
     m_heldByAnother = false;
-    const QString folder = DataFolder::path();
+    const QString folder = DataFolder::rootPath();
     if (folder.isEmpty())
         return FileResult::failure(folder, Messages::fileError(ENOENT));
     if (!QDir().mkpath(folder))
         return FileResult::failure(folder, Messages::fileError(QFileInfo(folder).exists() ? ENOTDIR : EACCES));
-    m_lock = std::make_unique<QLockFile>(DataFolder::filePath(lockFileName()));
+    m_lock = std::make_unique<QLockFile>(QDir(folder).filePath(lockFileName()));
     // No age makes a lock stale: a run may last for weeks. A lock whose process is gone
     // is recognised as stale by QLockFile itself and taken over.
     m_lock->setStaleLockTime(0);
@@ -33,7 +33,7 @@ FileResult FolderLock::take()
     // progress, it is a leftover and goes.
     qint64 pid = 0;
     QString host, app;
-    const QFileInfo lockFile(DataFolder::filePath(lockFileName()));
+    const QFileInfo lockFile(QDir(folder).filePath(lockFileName()));
     if (m_lock->error() == QLockFile::LockFailedError && !m_lock->getLockInfo(&pid, &host, &app) &&
         lockFile.lastModified().secsTo(QDateTime::currentDateTime()) > kHalfWrittenLockSeconds &&
         m_lock->removeStaleLockFile() && m_lock->tryLock(0))

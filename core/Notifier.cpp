@@ -137,6 +137,14 @@ QString poolFull(int maxParticipants)
     return QStringLiteral("El Prode ya tiene %1 participantes, el máximo.").arg(maxParticipants);
 }
 
+QString poolUnreadable(const QString &file, const QString &reason)
+{
+    return QStringLiteral("No se pudo leer la lista de participantes del Prode\n%1\n\nMotivo: %2\n\n"
+                          "No se cambia nada del Prode hasta que la lista pueda leerse: así no se pierde "
+                          "ningún participante.")
+        .arg(file, reason);
+}
+
 QString noParticipantChosen() { return QStringLiteral("Elija primero un participante de la lista."); }
 
 QString predictionNotWritten(const QString &path, const QString &why)

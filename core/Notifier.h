@@ -38,6 +38,7 @@ QString participantNameLetters();
 QString participantExists(const QString &name);
 QString poolFull(int maxParticipants);
 QString noParticipantChosen();
+QString poolUnreadable(const QString &file, const QString &reason);
 // Exchanging predictions: why a prediction file was not written or not taken.
 QString predictionNotWritten(const QString &path, const QString &why);
 QString predictionNotRead(const QString &path);

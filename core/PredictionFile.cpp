@@ -7,6 +7,7 @@
 #include "core/ScoreCell.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -19,12 +20,20 @@ const QString kNameTag = QStringLiteral("Participante: ");
 const QString kFileTag = QStringLiteral("Archivo: ");
 
 // What one line of a data file may hold.
-enum class LineKind { Score, Team };
+enum class LineKind { GroupScore, KnockoutScore, Team };
 
 struct Entry {
     QString name;
     int lines;
     int firstTeamLine;  // lines from here on name teams; `lines` when none do
+    char group = 0;     // a group's file: its teams only, and first and second apart
+
+    LineKind kindOf(int line) const
+    {
+        if (line >= firstTeamLine)
+            return LineKind::Team;
+        return group ? LineKind::GroupScore : LineKind::KnockoutScore;
+    }
 };
 
 // The sixteen files of a tournament, as the screens keep them.
@@ -32,7 +41,8 @@ QList<Entry> entries()
 {
     QList<Entry> all;
     for (QChar g : TournamentData::groupLetters())
-        all.append({GroupFile::fileName(g.toLatin1()), GroupFile::kLineCount, TournamentData::kCellsPerGroup});
+        all.append({GroupFile::fileName(g.toLatin1()), GroupFile::kLineCount, TournamentData::kCellsPerGroup,
+                    g.toLatin1()});
     all.append({KnockoutLayout::seedingFileName(), 16, 0});
     for (KnockoutScreen screen : {KnockoutScreen::Bracket, KnockoutScreen::Finals}) {
         for (const KnockoutLayout::ScoreFile &f : KnockoutLayout::screen(screen).files)
@@ -41,11 +51,20 @@ QList<Entry> entries()
     return all;
 }
 
-bool validLine(const QString &line, LineKind kind)
+// The line as the screens would have written it; `earlier` are the file's lines before it.
+bool validLine(const Entry &e, const QStringList &earlier, const QString &line)
 {
-    if (kind == LineKind::Team)
-        return line.isEmpty() || TournamentData::teamByDisplayName(line) != nullptr;
-    return line == QLatin1String("*") || (line.size() <= 8 && ScoreCell::isWholeNumber(line));
+    const LineKind kind = e.kindOf(int(earlier.size()));
+    if (kind == LineKind::Team) {
+        if (line.isEmpty())
+            return true;
+        const TeamEntry *team = TournamentData::teamByDisplayName(line);
+        return team && (!e.group || (team->group == e.group && !earlier.mid(e.firstTeamLine).contains(line)));
+    }
+    if (line == QLatin1String("*"))
+        return true;
+    return !line.isEmpty() && (kind == LineKind::GroupScore ? ScoreCell::isValidGroupCell(line)
+                                                            : line.size() <= 8 && ScoreCell::isValidKnockoutCell(line));
 }
 
 } // namespace
@@ -67,11 +86,13 @@ QByteArray exportText(const QString &participant)
         if (r.status != DataFolder::ReadResult::Read)
             continue;
         out << kFileTag + e.name;
-        for (int i = 0; i < r.lines.size(); ++i) {
+        QStringList lines;
+        for (const QString &line : r.lines) {
             // A box left with text that is no score means nothing to anybody else.
-            const LineKind kind = i < e.firstTeamLine ? LineKind::Score : LineKind::Team;
-            out << (validLine(r.lines[i], kind) ? r.lines[i] : (kind == LineKind::Score ? QStringLiteral("*") : QString()));
+            const bool team = e.kindOf(int(lines.size())) == LineKind::Team;
+            lines << (validLine(e, lines, line) ? line : (team ? QString() : QStringLiteral("*")));
         }
+        out << lines;
     }
     return (out.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
 }
@@ -104,13 +125,15 @@ PoolResult parse(const QByteArray &text, Prediction *prediction)
         lines.removeLast();
     if (lines.size() < 3 || lines[0] != kHeading)
         return PoolResult::refused(Messages::predictionForeign());
-    if (lines[1] != kVersion)
-        return PoolResult::refused(Messages::predictionVersion());
-    if (!lines[2].startsWith(kNameTag))
-        return PoolResult::refused(Messages::predictionDamaged(3));
+    if (lines[1] != kVersion) {
+        // Only a later version of the program is worth naming as the cause.
+        static const QRegularExpression later(QStringLiteral("^Versión: [2-9][0-9]{0,3}$"));
+        return PoolResult::refused(later.match(lines[1]).hasMatch() ? Messages::predictionVersion()
+                                                                    : Messages::predictionDamaged(2));
+    }
     Prediction p;
-    if (const PoolResult name = ProdePool::checkName(lines[2].mid(kNameTag.size()), &p.name); !name)
-        return PoolResult::refused(Messages::predictionDamaged(3) + QLatin1Char(' ') + name.reason);
+    if (!lines[2].startsWith(kNameTag) || !ProdePool::checkName(lines[2].mid(kNameTag.size()), &p.name))
+        return PoolResult::refused(Messages::predictionDamaged(3));
 
     const QList<Entry> known = entries();
     const Entry *current = nullptr;
@@ -133,8 +156,7 @@ PoolResult parse(const QByteArray &text, Prediction *prediction)
         }
         if (!current || p.files.last().lines.size() >= current->lines)
             return PoolResult::refused(Messages::predictionDamaged(i + 1));
-        const int at = int(p.files.last().lines.size());
-        if (!validLine(line, at < current->firstTeamLine ? LineKind::Score : LineKind::Team))
+        if (!validLine(*current, p.files.last().lines, line))
             return PoolResult::refused(Messages::predictionDamaged(i + 1));
         p.files.last().lines << line;
     }
@@ -171,9 +193,11 @@ PoolResult import(const QString &path, ProdePool &pool, Participant *added)
     if (!p.files.isEmpty()) {
         DataFolder::Subfolder own(participant.subfolder());
         if (const FileResult saved = FileSet::write(p.files); !saved) {
-            // Nothing was written: the new folder goes again rather than being kept aside.
+            // The participant goes again. A folder left empty goes with it; one that a
+            // rename cut short left files in is kept aside, as any removal keeps it.
             QDir().rmdir(DataFolder::path());
-            pool.remove(pool.indexOf(name));
+            if (const PoolResult undone = pool.remove(pool.indexOf(name)); !undone)
+                return undone;
             return PoolResult::refused(Messages::saveFailedNotice(saved.fileName, saved.reason));
         }
     }

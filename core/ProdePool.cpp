@@ -39,17 +39,26 @@ QString ProdePool::listFileName() { return QStringLiteral("participantes.txt"); 
 void ProdePool::load()
 {
     m_participants.clear();
+    m_passedOver.clear();
+    m_unreadable.clear();
     DataFolder::Subfolder prode(folderName());
-    const QStringList lines = DataFolder::readLines(listFileName(), kMaxParticipants);
-    for (const QString &line : lines) {
+    const DataFolder::ReadResult list = DataFolder::read(listFileName(), 4 * kMaxParticipants);
+    if (list.status == DataFolder::ReadResult::Unreadable) {
+        m_unreadable = Messages::poolUnreadable(QDir::toNativeSeparators(DataFolder::filePath(listFileName())),
+                                                list.reason);
+        return;
+    }
+    for (const QString &line : list.lines) {
         const Participant p{line.section(QLatin1Char(';'), 0, 0), line.section(QLatin1Char(';'), 1)};
         QString name;
         // A folder is one participant's: a second line naming it would mix two predictions.
         const bool folderTaken = std::any_of(m_participants.cbegin(), m_participants.cend(),
                                              [&p](const Participant &q) { return q.folder == p.folder; });
         if (folderPattern().match(p.folder).hasMatch() && !folderTaken && checkName(p.name, &name) &&
-            name == p.name && indexOf(name) < 0)
+            name == p.name && indexOf(name) < 0 && m_participants.size() < kMaxParticipants)
             m_participants.append(p);
+        else
+            m_passedOver << line;
     }
 }
 
@@ -87,6 +96,8 @@ PoolResult ProdePool::checkName(const QString &name, QString *cleaned)
 
 PoolResult ProdePool::add(const QString &name, Participant *added)
 {
+    if (!m_unreadable.isEmpty())
+        return PoolResult::refused(m_unreadable);
     QString kept;
     if (const PoolResult check = checkName(name, &kept); !check)
         return check;
@@ -106,6 +117,8 @@ PoolResult ProdePool::add(const QString &name, Participant *added)
 
 PoolResult ProdePool::rename(int index, const QString &name)
 {
+    if (!m_unreadable.isEmpty())
+        return PoolResult::refused(m_unreadable);
     if (index < 0 || index >= m_participants.size())
         return PoolResult::refused(Messages::noParticipantChosen());
     QString kept;
@@ -124,6 +137,8 @@ PoolResult ProdePool::rename(int index, const QString &name)
 
 PoolResult ProdePool::remove(int index, QString *keptAs)
 {
+    if (!m_unreadable.isEmpty())
+        return PoolResult::refused(m_unreadable);
     if (index < 0 || index >= m_participants.size())
         return PoolResult::refused(Messages::noParticipantChosen());
     const Participant gone = m_participants[index];
@@ -173,6 +188,7 @@ FileResult ProdePool::save(const QList<Participant> &participants) const
     QStringList lines;
     for (const Participant &p : participants)
         lines << p.folder + QLatin1Char(';') + p.name;
+    lines << m_passedOver;
     DataFolder::Subfolder prode(folderName());
     return FileSet::write({{listFileName(), lines}});
 }

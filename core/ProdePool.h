@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct Participant {
     QString folder;  // "p3": past every folder there is or was kept aside, so files never mix
@@ -34,8 +35,12 @@ public:
     static QString listFileName();  // "participantes.txt", inside it
 
     // Reads the list from the data folder; a missing list is an empty pool. Lines that
-    // name no usable folder or name are passed over.
+    // name no usable folder or name are passed over, and kept as they are at every save.
+    // A list that exists but cannot be read leaves the pool empty and refuses every
+    // change, so that a save never drops the participants it holds.
     void load();
+    // Why the list could not be read (Spanish); empty when it was, or is missing.
+    QString unreadable() const { return m_unreadable; }
     const QList<Participant> &participants() const { return m_participants; }
     int indexOf(const QString &name) const;  // the same name, ignoring case; -1 if none
 
@@ -57,4 +62,6 @@ private:
     QString nextFolder() const;
 
     QList<Participant> m_participants;
+    QStringList m_passedOver;  // lines of the list no participant could be made of
+    QString m_unreadable;
 };

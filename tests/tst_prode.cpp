@@ -148,11 +148,15 @@ private slots:
         row("wrong heading", valid(1, "Torvelo Brasil 2014 - Pronóstico del Prode"), foreign);
         row("heading in Windows-1252", valid(1, "Torvelo Alemania 2006 - Pron\xf3stico del Prode"), foreign);
         row("other version", valid(2, "Versión: 2"), "versión más nueva");
+        row("no version at all", valid(2, "Versión: beta"), damaged.arg(2));
         row("name outside the code page", valid(3, "Participante: Łukasz"), damaged.arg(3));
         row("file up the tree", valid(4, "Archivo: ../torveloA.txt"), damaged.arg(4));
         row("the lock", valid(4, "Archivo: torvelo.lock"), damaged.arg(4));
         row("score with letters", valid(5, "4a"), damaged.arg(5));
         row("no such team", valid(17, "Alemania Federal"), damaged.arg(17));
+        row("second from another group", valid(18, "Brasil"), damaged.arg(18));
+        row("first and second the same", valid(18, "Alemania"), damaged.arg(18));
+        row("a score the group screen refuses", valid(5, "99999999"), damaged.arg(5));
         row("a line too many", valid() + "*\n", damaged.arg(19));
         row("repeated file", valid() + "Archivo: torveloA.txt\n", damaged.arg(19));
         row("a team in a score file", valid() + "Archivo: torvelofinal.txt\nItalia\n", damaged.arg(20));
@@ -291,6 +295,20 @@ private slots:
         ProdePool again;
         again.load();
         QCOMPARE(listed(again), listed(pool));
+        // Lines no participant was made of are kept, not dropped by the save.
+        QVERIFY(!passedOver || !r || folder->bytes("prode/participantes.txt").contains("p1;Gabi\r\n"));
+    }
+
+    void anUnreadableListRefusesEveryChange()
+    {
+        QVERIFY(QDir(folder->path()).mkpath("prode/participantes.txt"));
+        pool.load();
+        QVERIFY(pool.unreadable().contains("participantes.txt"));
+        const auto before = tree(folder->path());
+        const PoolResult r = pool.add("Ana");
+        QVERIFY(!r && r.reason == pool.unreadable());
+        QVERIFY(!PredictionFile::import(received(valid()), pool));
+        QVERIFY(tree(folder->path()) == before);
     }
 };
 

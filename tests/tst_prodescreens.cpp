@@ -69,6 +69,24 @@ private slots:
         QVERIFY(notes.messages.isEmpty());
     }
 
+    // A closed chooser is deleted only later: by then the next prediction may be open,
+    // and its folder and titles must stay in force.
+    void aClosedPredictionsLateDeletionLeavesTheNextAlone()
+    {
+        TempDataFolder folder;
+        PredictionMode::open({"p1", "Ana"})->close();
+        QWidget *next = PredictionMode::open({"p2", "Beto"});
+        QVERIFY(next);
+        settle();
+        QVERIFY(PredictionMode::active());
+        QCOMPARE(DataFolder::subfolder(), QString("prode/p2"));
+        QCOMPARE(Screen::captionNote(), PredictionMode::captionNote("Beto"));
+        next->close();
+        settle();
+        QCOMPARE(DataFolder::subfolder(), QString());
+        QCOMPARE(Screen::captionNote(), QString());
+    }
+
     void removingAsksAndKeepsTheFiles_data()
     {
         QTest::addColumn<bool>("confirmed");

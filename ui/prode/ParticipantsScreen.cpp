@@ -104,6 +104,10 @@ ParticipantsScreen::ParticipantsScreen(QWidget *parent)
     setTabOrder(m_list, m_name);
     m_pool.load();
     refresh(m_pool.participants().isEmpty() ? -1 : 0);
+    if (!m_pool.unreadable().isEmpty()) {
+        tell(m_pool.unreadable());
+        Notifier::current().showMessage(m_pool.unreadable(), QStringLiteral("Participantes del Prode"));
+    }
     if (m_pool.participants().isEmpty())
         m_name->setFocus();
     else

@@ -23,8 +23,11 @@ public:
 
     // The screens above the chooser have closed, each saving in the participant's
     // folder, before the chooser closes: from here on the real results are in force.
+    // Once only: a later prediction's folder and titles are its own.
     void end()
     {
+        if (!m_folder)
+            return;
         m_folder.reset();
         Screen::setCaptionNote(QString());
     }
@@ -42,9 +45,12 @@ Mode *&current()
     return mode;
 }
 
-void finish()
+// The mode `mode` is over: the real results are in force again.
+void finish(Mode *mode)
 {
-    delete current();
+    if (current() != mode)
+        return;
+    mode->end();
     current() = nullptr;
 }
 
@@ -60,13 +66,18 @@ QWidget *open(const Participant &participant)
 {
     if (active())
         return nullptr;
-    current() = new Mode(participant);
-    auto *chooser = new StageChooser(current()->sheets);
-    // On closing, not on destruction: a closed screen is deleted later, and the real
-    // results must be in force for whatever the user does next.
-    QObject::connect(chooser, &Screen::closing, &finish);
-    // A chooser destroyed without closing (the program ending) ends the mode too.
-    QObject::connect(chooser, &QObject::destroyed, &finish);
+    Mode *mode = new Mode(participant);
+    current() = mode;
+    auto *chooser = new StageChooser(mode->sheets);
+    // Over on closing, not on destruction: a closed screen is deleted later, and the real
+    // results must be in force for whatever the user does next, another prediction too.
+    QObject::connect(chooser, &Screen::closing, [mode] { finish(mode); });
+    // The sheets go with the chooser: the screens above it, deleted before it, show them
+    // until then. A chooser destroyed without closing (the program ending) ends the mode too.
+    QObject::connect(chooser, &QObject::destroyed, [mode] {
+        finish(mode);
+        delete mode;
+    });
     Navigation::openModal(chooser);
     return chooser;
 }

@@ -14,7 +14,8 @@ QString heading(int column);      // "Pos.", "Participante"...
 QString description(int column);  // what a screen reader says of the heading
 // The cell's text: "1", "Juan", "23", "+4", "▲2"...
 QString text(const Prode::PoolTable &table, const Prode::Standing &row, int column);
-// "Desde el 30 de Junio": what the last two columns count from; empty before any result.
+// The line above the table: after which day it stands ("Tabla tras los partidos del 30
+// de Junio…"), or that there are no participants or no real results yet.
 QString sinceText(const Prode::PoolTable &table);
 
 } // namespace ProdeColumns
