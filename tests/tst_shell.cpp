@@ -175,7 +175,7 @@ private slots:
         const auto menus = menu->menuBar()->actions();
         QCOMPARE(menus.size(), 3);
         QCOMPARE(menus[0]->text(), QString("Archivo"));
-        QCOMPARE(menus[1]->text(), QString("Prode"));
+        QCOMPARE(menus[1]->text(), QString("&Prode"));
         QCOMPARE(menus[2]->text(), QString("Ayuda"));
         QCOMPARE(menuItem(menu, "Salir")->text(), QString("Salir"));
         QCOMPARE(menuItem(menu, "acerca2")->text(), QString("Acerca de Quelmar Software"));

@@ -12,7 +12,8 @@ namespace ProdeMenu {
 
 void add(QMenuBar *bar, QWidget *window)
 {
-    QMenu *prode = bar->addMenu(QStringLiteral("Prode"));
+    // Alt+P opens it from the keyboard.
+    QMenu *prode = bar->addMenu(QStringLiteral("&Prode"));
     prode->setObjectName(QStringLiteral("prode"));
     auto item = [&](const QString &name, const QString &text, const QString &tip, QWidget *(*open)()) {
         QAction *a = prode->addAction(text);

@@ -110,7 +110,7 @@ bool ProdeTableScreen::participantSheet(Wallchart::Sheet *sheet) const
 
 void ProdeTableScreen::addFileMenu()
 {
-    QMenu *archivo = styledMenuBar()->addMenu(QStringLiteral("Archivo"));
+    QMenu *archivo = styledMenuBar()->addMenu(QStringLiteral("&Archivo"));
     archivo->setObjectName(QStringLiteral("archivoProde"));
     const Wallchart::SheetCommands table{QStringLiteral("tabla del Prode"), QStringLiteral("TablaProde"),
                                          QStringLiteral("tabla-prode.pdf"),
