@@ -26,8 +26,9 @@ int main(int argc, char **argv)
     QApplication::setDesktopFileName(QStringLiteral("ar.example.quelmar.Torvelo"));
     // The program ends with the main menu, not when the splash closes just before it opens.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The other faces and the icon come once the splash is painted (Program::start).
-    Fonts::install(Fonts::Faces::Upright);
+    // The faces and the icon come once the splash's first frame is painted (Program::start);
+    // the look is the same from the start.
+    Fonts::installStyle();
     MessageBoxNotifier notifier;
     Notifier::install(&notifier);
     // Before the lock is visible: a SIGTERM sent as soon as the program holds its folder

@@ -19,8 +19,9 @@ namespace Program {
 
 namespace {
 
-// What the splash's first frame does without. Set while a window shows, the icon is
-// drawn at once at every size the window system takes, and the frameless splash shows none.
+// What the splash's first frame does without: the faces, which its words wait for, and
+// the icon. Set while a window shows, the icon is drawn at once at every size the window
+// system takes, and the frameless splash shows none.
 void completeStart()
 {
     static bool done = false;
@@ -60,7 +61,7 @@ Splash *start(GroupSheets &sheets)
     Navigation::centre(splash);
     StartupProbe::watch(splash);
     // What the first frame does without, done once it is painted, long before the main menu.
-    splash->drawPicturesFromSecondFrame();
+    splash->drawContentsFromSecondFrame();
     QObject::connect(splash, &Splash::firstFramePainted, qApp, &completeStart);
     splash->show();
     splash->start();

@@ -39,6 +39,8 @@ protected:
         const QRect logo(10, height() - 82, width() - 20, 72);
         if (picturesShown)
             p.drawPixmap(logo.topLeft(), Art::picture(Art::artResource(QStringLiteral("quelmar-logo")), logo.size(), dpr));
+        if (!picturesShown)
+            return;
         p.setPen(Qt::white);
         p.setFont(Fonts::font(9, true));
         p.drawText(QRect(logo.left() + logo.width() * 2 / 5, logo.top(), logo.width() * 3 / 5, logo.height()),
@@ -116,16 +118,22 @@ void Splash::build()
     Controls::line(this, QStringLiteral("Line2"), {kRightX, 310, kRightW, 1}, Qt::white);
 }
 
-void Splash::drawPicturesFromSecondFrame()
+void Splash::drawContentsFromSecondFrame()
 {
     auto *grid = static_cast<FlagGrid *>(m_flagGrid);
     grid->picturesShown = false;
-    auto *banner = findChild<QWidget *>(QStringLiteral("Picture2"));
-    banner->hide();
-    connect(this, &Splash::firstFramePainted, grid, [grid, banner] {
+    // The banner and every word: the first text drawn has the system's font
+    // configuration read, the dearest step of all.
+    QList<QWidget *> later{findChild<QWidget *>(QStringLiteral("Picture2"))};
+    for (QLabel *words : findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        later << words;
+    for (QWidget *w : later)
+        w->hide();
+    connect(this, &Splash::firstFramePainted, grid, [grid, later] {
         grid->picturesShown = true;
         grid->update();
-        banner->show();
+        for (QWidget *w : later)
+            w->show();
     });
 }
 

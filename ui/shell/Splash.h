@@ -38,11 +38,12 @@ public:
 
     static QColor squareColour(int index);
 
-    // The pictures (the flags, the maker's mark, the banner) wait for the second frame:
-    // reading and drawing them is most of what the first frame would cost, and the
-    // window with its words and rules comes first. Before show(); the start of the
-    // program asks for it, a picture of the splash does not.
-    void drawPicturesFromSecondFrame();
+    // The pictures (the flags, the maker's mark, the banner) and the words wait for the
+    // second frame: reading the pictures and the system's font configuration is most of
+    // what the first frame would cost, and the window with its rules comes first, a
+    // frame earlier. Before show(); the start of the program asks for it, a picture of
+    // the splash does not.
+    void drawContentsFromSecondFrame();
 
 signals:
     // On the event loop's turn after the first paint, once the frame is on its way to

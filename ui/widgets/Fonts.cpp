@@ -35,12 +35,21 @@ void install(Faces faces)
         add("LiberationSans-Regular.ttf");
         add("LiberationSans-Bold.ttf");
         QApplication::setFont(font(9));
-        // One look everywhere, whatever desktop theme the machine has.
-        QApplication::setStyle(QStringLiteral("Fusion"));
+        installStyle();
     }
     if (faces == Faces::All && !italic) {
         italic = true;
         add("LiberationSans-Italic.ttf");
+    }
+}
+
+void installStyle()
+{
+    // One look everywhere, whatever desktop theme the machine has.
+    static bool done = false;
+    if (!done) {
+        done = true;
+        QApplication::setStyle(QStringLiteral("Fusion"));
     }
 }
 

@@ -10,6 +10,9 @@ namespace Fonts {
 // All: every face (again after Upright adds only what is still missing).
 enum class Faces { Upright, All };
 void install(Faces faces = Faces::All);
+// The widget style alone (Fusion, one look whatever the desktop's theme); install() sets
+// it too. Costs nothing of the fonts' reading.
+void installStyle();
 QFont font(qreal pointSize, bool bold = false, bool underline = false);
 QString family();
 } // namespace Fonts

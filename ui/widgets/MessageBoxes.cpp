@@ -1,5 +1,7 @@
 #include "ui/widgets/MessageBoxes.h"
 
+#include "ui/widgets/Fonts.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +21,9 @@ QWidget *topWindow()
 
 void show(QMessageBox::Icon icon, const QString &title, const QString &text)
 {
+    // A box may be the first window of a run (another copy already open): the program's
+    // faces, which a start installs only once the splash is on screen, come first.
+    Fonts::install(Fonts::Faces::Upright);
     QMessageBox box(icon, title.isEmpty() ? MessageBoxes::programName() : title, text, QMessageBox::Ok,
                     topWindow());
     box.exec();
