@@ -4,6 +4,7 @@
 #include "core/FileSet.h"
 #include "core/Notifier.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
@@ -94,6 +95,16 @@ void setPath(const QString &folder) { overridePath() = folder; }
 QString filePath(const QString &fileName) { return path() + QLatin1Char('/') + fileName; }
 
 QByteArray encodedPath(const QString &fileName) { return QFile::encodeName(filePath(fileName)); }
+
+QString asideSuffix(const QString &tag, const std::function<bool(const QString &)> &taken)
+{
+    const QString stamp = QLatin1Char('.') + tag + QLatin1Char('-') +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString suffix = stamp;
+    for (int n = 2; taken(suffix); ++n)
+        suffix = stamp + QLatin1Char('-') + QString::number(n);
+    return suffix;
+}
 
 QByteArray encode(const QString &text)
 {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace DataFolder {
 
@@ -60,6 +61,10 @@ QStringList readLines(const QString &fileName, int maxLines);
 // to), creating the folder if needed; a line break inside a line is written as a blank.
 // On failure the old file stays as it was and the notifier is told too.
 FileResult writeLines(const QString &fileName, const QStringList &lines);
+
+// What a file or folder kept aside gets after its name: ".<tag>-<date>-<time>", with
+// "-2", "-3"... added while `taken` says a name is in use, so nothing kept is replaced.
+QString asideSuffix(const QString &tag, const std::function<bool(const QString &suffix)> &taken);
 
 // Windows-1252 bytes of the text; a character the code page cannot hold becomes '?'.
 QByteArray encode(const QString &text);

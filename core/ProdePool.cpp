@@ -4,7 +4,6 @@
 #include "core/FileSet.h"
 #include "core/Notifier.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -107,12 +106,10 @@ PoolResult ProdePool::add(const QString &name, Participant *added)
         return PoolResult::refused(Messages::participantExists(kept));
     QList<Participant> next = m_participants;
     next.append({nextFolder(), kept});
-    if (const FileResult saved = save(next); !saved)
-        return PoolResult::refused(Messages::saveFailedNotice(saved.fileName, saved.reason));
-    m_participants = next;
-    if (added)
+    const PoolResult done = adopt(next);
+    if (done && added)
         *added = next.last();
-    return {};
+    return done;
 }
 
 PoolResult ProdePool::rename(int index, const QString &name)
@@ -129,10 +126,7 @@ PoolResult ProdePool::rename(int index, const QString &name)
         return PoolResult::refused(Messages::participantExists(kept));
     QList<Participant> next = m_participants;
     next[index].name = kept;
-    if (const FileResult saved = save(next); !saved)
-        return PoolResult::refused(Messages::saveFailedNotice(saved.fileName, saved.reason));
-    m_participants = next;
-    return {};
+    return adopt(next);
 }
 
 PoolResult ProdePool::remove(int index, QString *keptAs)
@@ -147,12 +141,10 @@ PoolResult ProdePool::remove(int index, QString *keptAs)
         DataFolder::Subfolder prode(folderName());
         const QString from = DataFolder::filePath(gone.folder);
         if (QFileInfo::exists(from)) {
-            // The same form as an unreadable file kept aside; a second removal in the
-            // same second gets a number rather than replacing the first.
-            const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-            QString to = DataFolder::filePath(gone.folder + QStringLiteral(".quitado-") + stamp);
-            for (int n = 2; QFileInfo::exists(to); ++n)
-                to = DataFolder::filePath(gone.folder + QStringLiteral(".quitado-%1-%2").arg(stamp).arg(n));
+            const QString to = DataFolder::filePath(
+                gone.folder + DataFolder::asideSuffix(QStringLiteral("quitado"), [&gone](const QString &suffix) {
+                    return QFileInfo::exists(DataFolder::filePath(gone.folder + suffix));
+                }));
             if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
                 return PoolResult::refused(Messages::saveFailedNotice(QDir::toNativeSeparators(from),
                                                                       Messages::fileError(errno)));
@@ -161,14 +153,13 @@ PoolResult ProdePool::remove(int index, QString *keptAs)
     }
     QList<Participant> next = m_participants;
     next.removeAt(index);
-    if (const FileResult saved = save(next); !saved) {
+    if (const PoolResult done = adopt(next); !done) {
         if (!aside.isEmpty()) {
             DataFolder::Subfolder prode(folderName());
             std::rename(QFile::encodeName(aside).constData(), DataFolder::encodedPath(gone.folder).constData());
         }
-        return PoolResult::refused(Messages::saveFailedNotice(saved.fileName, saved.reason));
+        return done;
     }
-    m_participants = next;
     if (keptAs)
         *keptAs = QDir::toNativeSeparators(aside);
     return {};
@@ -181,6 +172,14 @@ void ProdePool::tidyUp() const
         if (QFileInfo::exists(DataFolder::path()))
             FileSet::tidyUp();
     }
+}
+
+PoolResult ProdePool::adopt(const QList<Participant> &next)
+{
+    if (const FileResult saved = save(next); !saved)
+        return PoolResult::refused(Messages::saveFailedNotice(saved.fileName, saved.reason));
+    m_participants = next;
+    return {};
 }
 
 FileResult ProdePool::save(const QList<Participant> &participants) const

@@ -58,6 +58,8 @@ public:
     void tidyUp() const;
 
 private:
+    // Saves the list as `next` and makes it the pool's; on failure nothing changes.
+    PoolResult adopt(const QList<Participant> &next);
     FileResult save(const QList<Participant> &participants) const;
     QString nextFolder() const;
 

@@ -53,7 +53,7 @@ void forEachReached(const TournamentSnapshot &t, bool groupsMustBeComplete, Reac
         bool complete = true;
         for (const GroupMatch &m : TournamentData::matchesOfGroup(g.group)) {
             complete = complete && played(g.cells[m.homeCell], g.cells[m.awayCell]);
-            lastDay = std::max(lastDay, TournamentData::dayOf(m.dateTime));
+            lastDay = std::max(lastDay, m.day);
         }
         if (complete || !groupsMustBeComplete) {
             for (const QString &team : {g.first, g.second}) {
@@ -67,7 +67,7 @@ void forEachReached(const TournamentSnapshot &t, bool groupsMustBeComplete, Reac
         const KnockoutResult &r = t.knockout[i];
         const auto stage = stageWon(matches[i].round);
         if (stage && r.winner >= 0 && !r.sides[r.winner].name.isEmpty())
-            reached(*stage, r.sides[r.winner].name, TournamentData::dayOf(r.match->dateTime));
+            reached(*stage, r.sides[r.winner].name, r.match->day);
     }
 }
 
@@ -99,7 +99,7 @@ Settled Settled::of(const TournamentSnapshot &real)
             const QString &away = g.cells[m.awayCell];
             if (played(home, away))
                 s.results.push_back({g.group, m.homeCell, ScoreCell::value(home), ScoreCell::value(away),
-                                     TournamentData::dayOf(m.dateTime)});
+                                     m.day});
         }
     }
     forEachReached(real, true, [&s](Stage stage, const QString &team, int day) {

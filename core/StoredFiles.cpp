@@ -3,7 +3,6 @@
 #include "core/FileSet.h"
 #include "core/Notifier.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -28,14 +27,11 @@ QList<QStringList> StoredFiles::load(const QList<int> &lineCounts)
     QStringList files, reasons, keptAs;
     m_unreadable.clear();
     m_kept = QList<bool>(m_names.size(), false);
-    const QString stamp = QStringLiteral(".ilegible-") +
-                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    // A name already in use would be replaced by the move: count on until none is.
-    m_asideSuffix = stamp;
-    for (int n = 2; std::any_of(m_names.cbegin(), m_names.cend(),
-                                [this](const QString &name) { return exists(name + m_asideSuffix); });
-         ++n)
-        m_asideSuffix = stamp + QLatin1Char('-') + QString::number(n);
+    // One suffix for the whole set, free for every one of its files.
+    m_asideSuffix = DataFolder::asideSuffix(QStringLiteral("ilegible"), [this](const QString &suffix) {
+        return std::any_of(m_names.cbegin(), m_names.cend(),
+                           [&suffix](const QString &name) { return exists(name + suffix); });
+    });
     for (int i = 0; i < m_names.size(); ++i) {
         const DataFolder::ReadResult r = DataFolder::read(m_names[i], lineCounts.value(i));
         contents << r.lines;

@@ -88,15 +88,26 @@ constexpr Fixture kFixtures[8][6] = {
      {"23 de Junio - 11:00 Hs.", "Kaiserslautern"}, {"23 de Junio - 11:00 Hs.", "Berlín"}},
 };
 
+// The day of a date text ("9 de Junio - 13:00 Hs.", "1° de Julio - ..."), counted from
+// 1 June; 0 for a text that names no day.
+int dayOf(const QString &dateTime)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})°? de (Junio|Julio)"));
+    const QRegularExpressionMatch m = pattern.match(dateTime);
+    if (!m.hasMatch())
+        return 0;
+    return m.captured(1).toInt() + (m.captured(2) == QLatin1String("Julio") ? 30 : 0);
+}
+
 const std::array<GroupMatch, 48> &matchTable()
 {
     static const std::array<GroupMatch, 48> table = [] {
         std::array<GroupMatch, 48> out{};
         for (int g = 0; g < 8; ++g) {
             for (int m = 0; m < 6; ++m) {
+                const QString when = QString::fromUtf8(kFixtures[g][m].dateTime);
                 out[g * 6 + m] = {char('A' + g), m + 1, kPattern[m][0], kPattern[m][1], 2 * m, 2 * m + 1,
-                                  QString::fromUtf8(kFixtures[g][m].dateTime),
-                                  QString::fromUtf8(kFixtures[g][m].venue)};
+                                  when, QString::fromUtf8(kFixtures[g][m].venue), dayOf(when)};
             }
         }
         return out;
@@ -109,7 +120,7 @@ const std::array<KnockoutMatch, 16> &knockoutTable()
     auto k = [](KnockoutScreen s, int clock, const char *round, const char *who, const char *when,
                 const char *where) {
         return KnockoutMatch{s, clock, QString::fromUtf8(round), QString::fromUtf8(who),
-                             QString::fromUtf8(when), QString::fromUtf8(where)};
+                             QString::fromUtf8(when), QString::fromUtf8(where), dayOf(QString::fromUtf8(when))};
     };
     using enum KnockoutScreen;
     static const std::array<KnockoutMatch, 16> table = {
@@ -223,15 +234,6 @@ const KnockoutMatch *knockoutMatch(KnockoutScreen screen, int clock)
             return &m;
     }
     return nullptr;
-}
-
-int dayOf(QStringView dateTime)
-{
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})°? de (Junio|Julio)"));
-    const QRegularExpressionMatch m = pattern.match(dateTime.toString());
-    if (!m.hasMatch())
-        return 0;
-    return m.captured(1).toInt() + (m.captured(2) == QLatin1String("Julio") ? 30 : 0);
 }
 
 } // namespace TournamentData

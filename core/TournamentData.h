@@ -24,6 +24,7 @@ struct GroupMatch {
     int awayCell;
     QString dateTime;
     QString venue;
+    int day;                  // of the date, counted from 1 June (1 July is 31)
 };
 
 enum class KnockoutScreen { Bracket, Finals };
@@ -35,6 +36,7 @@ struct KnockoutMatch {
     QString contestants;
     QString dateTime;
     QString venue;
+    int day;                  // as for GroupMatch
 };
 
 // The cells that hold one team's goals and, match by match, its opponents' goals.
@@ -66,10 +68,6 @@ int matchNumberOfCell(int cell);                         // cell / 2 + 1
 bool isHomeCell(int cell);
 
 const TeamCells &cellsOfPosition(int position);
-
-// The day of a match's date text ("9 de Junio - 13:00 Hs.", "1° de Julio - ..."),
-// counted from 1 June; 0 for a text that names no day.
-int dayOf(QStringView dateTime);
 
 std::span<const KnockoutMatch> knockoutMatches();        // 16
 const KnockoutMatch *knockoutMatch(KnockoutScreen screen, int clock);

@@ -115,12 +115,8 @@ void ProdeTableScreen::addFileMenu()
     const Wallchart::SheetCommands table{QStringLiteral("tabla del Prode"), QStringLiteral("TablaProde"),
                                          QStringLiteral("tabla-prode.pdf"),
                                          [this] { return ProdeTablePage::sheet(m_table); }};
-    auto add = [&](const QString &name, const QString &text, const QKeySequence &keys, auto run) {
-        QAction *a = archivo->addAction(text);
-        a->setObjectName(name);
-        a->setShortcut(keys);
-        connect(a, &QAction::triggered, this, run);
-        return a;
+    auto add = [&](const QString &name, const QString &text, const QKeySequence &keys, std::function<void()> run) {
+        return Wallchart::addCommand(archivo, this, name, text, keys, QString(), std::move(run));
     };
     add(QStringLiteral("imprimirTabla"), QStringLiteral("&Imprimir tabla…"), QKeySequence::Print,
         [this, table] { Wallchart::printWithDialog(this, table); });

@@ -20,29 +20,33 @@ const QString kPngFilter = QStringLiteral("Imagen PNG, 300 ppp (*.png)");
 
 namespace Wallchart {
 
+QAction *addCommand(QMenu *menu, QWidget *window, const QString &objectName, const QString &text,
+                    const QKeySequence &keys, const QString &tip, std::function<void()> run)
+{
+    QAction *action = menu->addAction(text);
+    action->setObjectName(objectName);
+    action->setShortcut(keys);
+    if (!tip.isEmpty()) {
+        action->setStatusTip(tip);
+        action->setToolTip(tip);
+    }
+    QObject::connect(action, &QAction::triggered, window, std::move(run));
+    return action;
+}
+
 void addMenuCommands(QMenu *menu, QWidget *window)
 {
-    QAction *imprimir = menu->addAction(QStringLiteral("&Imprimir planilla…"));
-    imprimir->setObjectName(QStringLiteral("imprimirPlanilla"));
-    imprimir->setShortcut(QKeySequence::Print);
-    imprimir->setStatusTip(QStringLiteral("Imprime en una hoja los grupos, la llave y el podio"));
-    imprimir->setToolTip(imprimir->statusTip());
-    QObject::connect(imprimir, &QAction::triggered, window, [window] { printWithDialog(window); });
-
-    QAction *vistaPrevia = menu->addAction(QStringLiteral("&Vista previa de impresión…"));
-    vistaPrevia->setObjectName(QStringLiteral("vistaPreviaPlanilla"));
-    vistaPrevia->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    vistaPrevia->setStatusTip(QStringLiteral("Muestra la planilla tal como saldrá impresa, antes de usar papel"));
-    vistaPrevia->setToolTip(vistaPrevia->statusTip());
-    QObject::connect(vistaPrevia, &QAction::triggered, window, [window] { previewWithDialog(window); });
-
-    QAction *exportar = menu->addAction(QStringLiteral("&Exportar planilla…"));
-    exportar->setObjectName(QStringLiteral("exportarPlanilla"));
-    exportar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    exportar->setStatusTip(QStringLiteral("Guarda la planilla del torneo como documento PDF o imagen PNG"));
-    exportar->setToolTip(exportar->statusTip());
-    QObject::connect(exportar, &QAction::triggered, window, [window] { exportWithDialog(window); });
-
+    addCommand(menu, window, QStringLiteral("imprimirPlanilla"), QStringLiteral("&Imprimir planilla…"),
+               QKeySequence::Print, QStringLiteral("Imprime en una hoja los grupos, la llave y el podio"),
+               [window] { printWithDialog(window); });
+    addCommand(menu, window, QStringLiteral("vistaPreviaPlanilla"), QStringLiteral("&Vista previa de impresión…"),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+               QStringLiteral("Muestra la planilla tal como saldrá impresa, antes de usar papel"),
+               [window] { previewWithDialog(window); });
+    addCommand(menu, window, QStringLiteral("exportarPlanilla"), QStringLiteral("&Exportar planilla…"),
+               QKeySequence(Qt::CTRL | Qt::Key_E),
+               QStringLiteral("Guarda la planilla del torneo como documento PDF o imagen PNG"),
+               [window] { exportWithDialog(window); });
     menu->addSeparator();
 }
 

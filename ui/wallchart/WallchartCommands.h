@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 
+class QAction;
+class QKeySequence;
 class QMenu;
 class QPrinter;
 class QWidget;
@@ -23,7 +25,11 @@ struct SheetCommands {
 };
 SheetCommands wallchartCommands();
 
-// Adds the commands at the end of `menu`, each with its shortcut and description.
+// One command at the end of `menu`: its name, text, shortcut and description (empty: none).
+QAction *addCommand(QMenu *menu, QWidget *window, const QString &objectName, const QString &text,
+                    const QKeySequence &keys, const QString &tip, std::function<void()> run);
+
+// Adds the wallchart's commands at the end of `menu`, each with its shortcut and description.
 void addMenuCommands(QMenu *menu, QWidget *window);
 
 // The page set up for a sheet (landscape, named), before any dialog shows it.
